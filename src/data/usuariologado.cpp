@@ -1,0 +1,4 @@
+#include "usuariologado.h"
+
+QString UsuarioLogado;
+QString CodUsuarioLogado;

@@ -1,0 +1,23 @@
+#include "appsettings.h"
+#include <QSettings>
+
+QString AppSettings::fileName()
+{
+    return QStringLiteral("vendral.ini");
+}
+
+AppSettings AppSettings::load(const QString &path)
+{
+    AppSettings s;
+    QSettings ini(path, QSettings::IniFormat);
+    s.user = ini.value("database/user", s.user).toString();
+    s.password = ini.value("database/password", s.password).toString();
+    s.port = ini.value("database/port", s.port).toInt();
+    s.connectTimeout = ini.value("database/connect_timeout", s.connectTimeout).toInt();
+    s.compression = ini.value("database/compression", s.compression).toBool();
+    s.socket = ini.value("database/socket", s.socket).toString();
+    s.aesKey = ini.value("security/aes_key", s.aesKey).toString();
+    s.backupRoot = ini.value("backup/root", s.backupRoot).toString();
+    s.serverDataDir = ini.value("backup/server_data_dir", s.serverDataDir).toString();
+    return s;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+// Connection and installation settings kept in "vendral.ini" beside the program. The defaults are the
+// values the program has always used, so a missing file or key changes nothing.
+struct AppSettings {
+    QString user = QStringLiteral("root");
+    QString password = QStringLiteral("4602819");
+    int port = 3306;
+    int connectTimeout = 30;   // seconds; always applied
+    bool compression = true;
+    QString socket;            // Unix socket used when the host is "localhost"
+    QString aesKey = QStringLiteral("8264");
+    QString backupRoot;        // folder that receives the dated backup folders
+    QString serverDataDir;     // the database server's data folder, copied by the backup
+
+    static QString fileName();                  // "vendral.ini"
+    static AppSettings load(const QString &path); // defaults for whatever the file lacks
+};

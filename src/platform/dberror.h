@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+// The one error type of the database layer: what the program was doing, the server's message and the
+// statement text (never the bound values).
+class DbError : public std::runtime_error
+{
+public:
+    DbError(const QString &purpose, const QString &serverMessage, const QString &statement = QString());
+
+    QString purpose() const { return m_purpose; }
+    QString serverMessage() const { return m_serverMessage; }
+    QString statement() const { return m_statement; }
+    // The text shown in the error box.
+    QString displayText() const;
+
+private:
+    QString m_purpose;
+    QString m_serverMessage;
+    QString m_statement;
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <stdexcept>
+
+class QCoreApplication;
+
+// A text that should have been a number or a date and is not.
+class ConversionError : public std::runtime_error
+{
+public:
+    explicit ConversionError(const QString &message);
+    QString message() const;
+};
+
+// Amounts, percentages and dates as the windows show and read them (pt_BR).
+namespace Fmt {
+
+// "##,##0.00": point for thousands, comma for decimals ("1.234,56", "0,00", "-12,50").
+QString amount(double value);
+// The same mask with four decimals ("##,##0.0000"), for rates.
+QString rate(double value);
+// The one rule for reading an amount back from a field's text: blanks trimmed, every "." removed,
+// "," read as the decimal mark. An empty text reads 0. Anything else that is not a number sets *ok
+// to false (and returns 0); the caller reports it.
+double parseAmount(const QString &text, bool *ok);
+// Same, throwing ConversionError for a text that is not a number.
+double amountOrThrow(const QString &text);
+
+// dd/mm/yyyy; an invalid or null date gives an empty text.
+QString date(const QDate &date);
+// Reads dd/mm/yyyy as typed through the date mask; blank ("  /  /    ") or impossible dates give an
+// invalid QDate.
+QDate parseDate(const QString &text);
+// Same, throwing ConversionError for a text that is neither blank nor a valid date.
+QDate dateOrThrow(const QString &text);
+// Whether a masked text holds no digit at all ("  /  /    ", "   .   .   -  ").
+bool isBlankMasked(const QString &text);
+
+// The pt_BR locale as default and Qt's own pt_BR translations (standard buttons read "Sim", "Não").
+void installLocale(QCoreApplication *app);
+
+}

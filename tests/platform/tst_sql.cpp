@@ -1,0 +1,125 @@
+// The data model and the statement layer against the private server.
+#include "modal.h"
+#include "testdb.h"
+#include "platform/database.h"
+#include "platform/dberror.h"
+#include "platform/sql.h"
+#include <QSqlRecord>
+#include <QtTest>
+
+class TstSql : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TESTDB_INIT(); }
+    void init() { TestDb::reset(); }
+
+    void schemaHasEveryTable()
+    {
+        const QStringList expected = {
+            "cadusuario", "cadperfil", "cadusurfilial", "cadempresa", "cadparametos", "login",
+            "cadcliente", "cadseguradora", "cadcorretor", "cadfunc", "cadramos", "caduso",
+            "cadcoberturas", "cadbanco", "cadseguros", "segurosistens", "cadsegurosdependentes",
+            "contasreceber", "comissao_produtor", "comissao_corretor"};
+        QStringList actual = TestDb::tables();
+        for (QString &t : actual)
+            t = t.toLower();
+        for (const QString &t : expected)
+            QVERIFY2(actual.contains(t), qPrintable(t));
+        QCOMPARE(actual.size(), expected.size());
+        // Table names resolve without regard to case.
+        QSqlQuery q = Sql::exec("select * from CADSEGUROS");
+        QVERIFY(q.record().indexOf("premio_liq_total") >= 0);
+        QVERIFY(q.record().indexOf("usurexclusao") >= 0);
+    }
+
+    void defaultsTheProgramReliesOn()
+    {
+        Sql::exec("insert into cadseguros (codcli) values (?)", {7});
+        QCOMPARE(Sql::scalar("select parcelado from cadseguros").toString(), QString("N"));
+
+        Sql::exec("insert into contasreceber (codseguros, parcela) values (?, ?)", {1, "1"});
+        QSqlQuery q = Sql::exec("select vlbasecomissao, perccomiss, perrcf, percapp, perc24hs, vlcomissao, dtquitacao from contasreceber");
+        QVERIFY(q.next());
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(!q.value(i).isNull());
+            QCOMPARE(q.value(i).toDouble(), 0.0);
+        }
+        QVERIFY(q.value(6).isNull());
+    }
+
+    void uniqueKeysAreEnforced()
+    {
+        Sql::exec("insert into cadseguros (codcli, proposta, numitem) values (1, ?, 1)", {"123"});
+        Sql::exec("insert into cadseguros (codcli, proposta, numitem) values (1, ?, 2)", {"123"});
+        QVERIFY_THROWS_EXCEPTION(DbError, Sql::exec("insert into cadseguros (codcli, proposta, numitem) values (2, ?, 1)", {"123"}));
+
+        Sql::exec("insert into segurosistens (codseguros, codcobertura, premio) values (1, 5, 10)");
+        QVERIFY_THROWS_EXCEPTION(DbError, Sql::exec("insert into segurosistens (codseguros, codcobertura, premio) values (1, 5, 20)"));
+    }
+
+    void boundValuesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("quote") << "D'AVILA";
+        QTest::newRow("backslash") << "C:\\PASTA\\";
+        QTest::newRow("percent and underscore") << "100% _OK_";
+        QTest::newRow("statement text") << "X'); DROP TABLE cadramos; --";
+        QTest::newRow("accents") << "AÇÃO SÃO JOSÉ";
+    }
+    void boundValuesRoundTrip()
+    {
+        QFETCH(QString, value);
+        Sql::exec("insert into cadramos (ramo) values (?)", {value});
+        QCOMPARE(Sql::scalar("select ramo from cadramos where ramo = ?", {value}).toString(), value);
+        QCOMPARE(Sql::scalar("select count(*) from cadramos").toInt(), 1);
+    }
+
+    void likePrefixIsLiteral()
+    {
+        for (const char *name : {"A_%B", "A_%", "AB%", "AXY", "A_XX", "A%_"})
+            Sql::exec("insert into cadramos (ramo) values (?)", {QString(name)});
+        QSqlQuery q = Sql::exec("select ramo from cadramos where ramo like ?" + Sql::likeEscape() + " order by ramo",
+                                {Sql::likePrefix("A_%")});
+        QStringList found;
+        while (q.next())
+            found << q.value(0).toString();
+        QCOMPARE(found, QStringList({"A_%", "A_%B"}));
+
+        Sql::exec("insert into cadramos (ramo) values (?)", {QString("C:\\X")});
+        QCOMPARE(Sql::scalar("select count(*) from cadramos where ramo like ?" + Sql::likeEscape(),
+                             {Sql::likePrefix("C:\\")}).toInt(), 1);
+    }
+
+    void failuresCarryTheServerMessage()
+    {
+        try {
+            Sql::exec("select nosuchcolumn from cadramos", {}, "Lendo os ramos");
+            QFAIL("no error");
+        } catch (const DbError &e) {
+            QCOMPARE(e.purpose(), QString("Lendo os ramos"));
+            QVERIFY2(e.serverMessage().contains("nosuchcolumn"), qPrintable(e.serverMessage()));
+            QVERIFY(e.displayText().startsWith("Lendo os ramos"));
+        }
+    }
+
+    void textForms()
+    {
+        QCOMPARE(Sql::dateText(QDate(2009, 1, 5)), QString("20090105"));
+        QCOMPARE(Sql::amountText(1234.5), QString("1234.5"));
+        QCOMPARE(Sql::likePrefix("a\\b%c_"), QString("a\\\\b\\%c\\_%"));
+    }
+
+    void nullsBindAsNull()
+    {
+        Sql::exec("insert into cadcliente (cliente, dtnascimento, codfunc) values (?, ?, ?)",
+                  {"FULANO", Sql::nullDate(), Sql::nullInt()});
+        QSqlQuery q = Sql::exec("select dtnascimento, codfunc from cadcliente");
+        QVERIFY(q.next());
+        QVERIFY(q.value(0).isNull());
+        QVERIFY(q.value(1).isNull());
+    }
+};
+
+QTEST_MAIN(TstSql)
+#include "tst_sql.moc"

@@ -1,0 +1,100 @@
+#include "testdb.h"
+#include "data/usuariologado.h"
+#include "platform/database.h"
+#include "platform/dberror.h"
+#include "platform/formats.h"
+#include "platform/sql.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+AppSettings TestDb::settings()
+{
+    return AppSettings::load(QStringLiteral(VENDRAL_BINARY_DIR "/") + AppSettings::fileName());
+}
+
+QString TestDb::databaseName()
+{
+    QString name = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
+    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
+    return QStringLiteral("t_") + name;
+}
+
+bool TestDb::create(QString *why)
+{
+    Fmt::installLocale(QCoreApplication::instance());
+    const QString ini = QStringLiteral(VENDRAL_BINARY_DIR "/") + AppSettings::fileName();
+    if (!QFileInfo::exists(ini)) {
+        *why = QStringLiteral("no %1: start the private database server with scripts/db.sh start").arg(ini);
+        return false;
+    }
+    try {
+        Database::open(QStringLiteral("localhost"), QString(), settings());
+        const QString db = databaseName();
+        Sql::exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(db));
+        Sql::exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4").arg(db));
+        Database::open(QStringLiteral("localhost"), db, settings());
+        runScript(QStringLiteral(VENDRAL_SOURCE_DIR "/db/schema.sql"));
+    } catch (const DbError &e) {
+        *why = QStringLiteral("private database server not reachable: ") + e.displayText();
+        return false;
+    }
+    return true;
+}
+
+void TestDb::runScript(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw DbError(QStringLiteral("reading ") + path, f.errorString());
+    const QString text = QString::fromUtf8(f.readAll());
+    // Statements end with ";" at the end of a line; "--" comment lines are dropped.
+    QString current;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1String("--")) || trimmed.isEmpty())
+            continue;
+        current += line + QLatin1Char('\n');
+        if (trimmed.endsWith(QLatin1Char(';'))) {
+            Sql::exec(current.trimmed().chopped(1), {}, path);
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        Sql::exec(current, {}, path);
+}
+
+QStringList TestDb::tables()
+{
+    QStringList out;
+    QSqlQuery q = Sql::exec(QStringLiteral("select table_name from information_schema.tables where table_schema = database()"));
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+void TestDb::reset()
+{
+    static QStringList cached;
+    if (cached.isEmpty())
+        cached = tables();
+    for (const QString &t : cached)
+        Sql::exec(QStringLiteral("TRUNCATE TABLE `%1`").arg(t));
+    UsuarioLogado.clear();
+    CodUsuarioLogado.clear();
+}
+
+void TestDb::loadDemo()
+{
+    runScript(QStringLiteral(VENDRAL_SOURCE_DIR "/db/demo.sql"));
+}
+
+void TestDb::setLoggedUser(int code, const QString &login)
+{
+    CodUsuarioLogado = QString::number(code);
+    UsuarioLogado = login;
+}
