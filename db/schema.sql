@@ -340,7 +340,7 @@ CREATE TABLE cadseguros (
   capacidade          INT NULL,
   portas              INT NULL,
   combustivel         VARCHAR(30) NULL,
-  cambio              VARCHAR(20) NULL DEFAULT 'MECÂNICO',
+  cambio              VARCHAR(20) NULL DEFAULT _utf8mb4'MECÂNICO',  -- introducer: right whatever the client charset
   acessorio           VARCHAR(1)  NULL DEFAULT 'N',
   acessorio1          VARCHAR(25) NULL,
   acessorio2          VARCHAR(25) NULL,

@@ -10,6 +10,7 @@ write_cnf() {
   mkdir -p "$LOCAL_DIR/run" "$(dirname "$DB_SOCKET")"
   cat > "$DB_CNF" <<CNF
 [client]
+default-character-set=utf8mb4
 socket=$DB_SOCKET
 port=$DB_PORT
 
