@@ -69,11 +69,16 @@ cmd_init() {
     sleep 0.1
   done
   mariadb --defaults-file="$DB_CNF" --protocol=socket -uroot <<SQL
+CREATE USER IF NOT EXISTS 'root'@'127.0.0.1';
+CREATE USER IF NOT EXISTS 'root'@'::1';
 ALTER USER 'root'@'localhost' IDENTIFIED BY '$DB_PASSWORD';
-CREATE USER IF NOT EXISTS 'root'@'127.0.0.1' IDENTIFIED BY '$DB_PASSWORD';
+ALTER USER 'root'@'127.0.0.1' IDENTIFIED BY '$DB_PASSWORD';
+ALTER USER 'root'@'::1' IDENTIFIED BY '$DB_PASSWORD';
 GRANT ALL PRIVILEGES ON *.* TO 'root'@'127.0.0.1' WITH GRANT OPTION;
-CREATE USER IF NOT EXISTS 'root'@'::1' IDENTIFIED BY '$DB_PASSWORD';
 GRANT ALL PRIVILEGES ON *.* TO 'root'@'::1' WITH GRANT OPTION;
+DROP USER IF EXISTS 'root'@'$(hostname)';
+DROP USER IF EXISTS ''@'localhost';
+DROP USER IF EXISTS ''@'$(hostname)';
 FLUSH PRIVILEGES;
 SQL
   load_demo
