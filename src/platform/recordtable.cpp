@@ -1,6 +1,7 @@
 #include "recordtable.h"
 #include "dberror.h"
 #include "sql.h"
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <stdexcept>
@@ -133,6 +134,8 @@ bool RecordTable::first()
 
 void RecordTable::refresh()
 {
+    if (m_state == Insert)
+        cancel();
     const QVariant k = m_original.at(m_keyIndex);
     if (m_state == Inactive || k.isNull()) {
         setCurrent({}, false);
@@ -174,7 +177,7 @@ void RecordTable::setValue(const QString &column, const QVariant &value)
         if (converted.convert(type))
             v = converted;
     }
-    if (sameValue(v, m_values.at(i)) && v.metaType() == m_values.at(i).metaType())
+    if (sameValue(v, m_values.at(i)))
         return;
     m_values[i] = v;
     emit valueChanged(m_columns.at(i).name);
@@ -197,11 +200,9 @@ QList<int> RecordTable::modifiedColumns() const
 
 void RecordTable::insert()
 {
-    if (m_state == Insert) { // a fresh new row
-        m_previousState == Browse ? setCurrent(m_previous, true) : setCurrent({}, false);
-    } else {
-        m_previous = m_original; // pending edits are dropped
-        m_previousState = m_state == Edit ? Browse : m_state;
+    if (m_state != Insert) { // remembered for cancel(); pending edits are dropped
+        m_previous = m_original;
+        m_previousState = m_state == Inactive ? Inactive : Browse;
     }
     m_values.clear();
     for (int i = 0; i < m_columns.size(); ++i)

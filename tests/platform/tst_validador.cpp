@@ -1,0 +1,235 @@
+// CPF and CNPJ check digits, state codes and postal codes.
+#include "platform/validador.h"
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace {
+
+// The check digits written out position by position, weights as published, independent of the
+// code under test: v = 11 - (sum mod 11), 10 and 11 giving 0.
+int published(const QList<int> &digits, const QList<int> &weights)
+{
+    int s = 0;
+    for (int i = 0; i < digits.size(); ++i)
+        s += digits[i] * weights[i];
+    const int v = 11 - s % 11;
+    return v >= 10 ? 0 : v;
+}
+
+QString join(const QList<int> &digits)
+{
+    QString s;
+    for (int d : digits)
+        s += QChar('0' + d);
+    return s;
+}
+
+}
+
+class TstValidador : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cpf_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("masked, valid") << "111.444.777-35" << true;
+        QTest::newRow("bare digits") << "11144477735" << true;
+        QTest::newRow("first check digit 10 or 11 becomes 0") << "123.456.789-09" << true;
+        QTest::newRow("surrounding blanks") << "  111.444.777-35 " << true;
+        QTest::newRow("second digit wrong") << "111.444.777-36" << false;
+        QTest::newRow("first digit wrong") << "111.444.777-25" << false;
+        QTest::newRow("digits swapped") << "111.444.777-53" << false;
+        QTest::newRow("transposed body") << "111.447.477-35" << false;
+        QTest::newRow("repeated digit with matching checks") << "111.111.111-11" << false;
+        QTest::newRow("all zeros") << "000.000.000-00" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank mask") << "   .   .   -  " << false;
+        QTest::newRow("too short") << "111.444.777-3" << false;
+        QTest::newRow("too long") << "111.444.777-350" << false;
+        QTest::newRow("letter") << "111.444.77A-35" << false;
+        QTest::newRow("inner blank") << "111.444. 77-35" << false;
+        QTest::newRow("a CNPJ") << "11.222.333/0001-81" << false;
+    }
+    void cpf()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        const Validador::Result r = Validador::cpf(text);
+        QCOMPARE(r.ok, ok);
+        QCOMPARE(bool(r), ok);
+        QCOMPARE(r.message.isEmpty(), ok); // a failure says why
+    }
+
+    void cnpj_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("masked, valid") << "11.222.333/0001-81" << true;
+        QTest::newRow("bare digits") << "11222333000181" << true;
+        QTest::newRow("surrounding blanks") << " 11.222.333/0001-81  " << true;
+        QTest::newRow("another valid") << "45.997.418/0001-53" << true;
+        QTest::newRow("second digit wrong") << "11.222.333/0001-82" << false;
+        QTest::newRow("first digit wrong") << "11.222.333/0001-71" << false;
+        QTest::newRow("branch changed") << "11.222.333/0002-81" << false;
+        QTest::newRow("all zeros") << "00.000.000/0000-00" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank mask") << "  .   .   /    -  " << false;
+        QTest::newRow("too short") << "11.222.333/0001-8" << false;
+        QTest::newRow("letter") << "11.222.333/000A-81" << false;
+        QTest::newRow("a CPF") << "111.444.777-35" << false;
+    }
+    void cnpj()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        const Validador::Result r = Validador::cnpj(text);
+        QCOMPARE(r.ok, ok);
+        QCOMPARE(r.message.isEmpty(), ok);
+    }
+
+    void checkDigits()
+    {
+        QCOMPARE(Validador::cpfCheckDigits("111444777"), QString("35"));
+        QCOMPARE(Validador::cpfCheckDigits("123456789"), QString("09"));
+        QCOMPARE(Validador::cnpjCheckDigits("112223330001"), QString("81"));
+        QCOMPARE(Validador::cpfCheckDigits("11144477"), QString());
+        QCOMPARE(Validador::cnpjCheckDigits("11222333000A"), QString());
+    }
+
+    // Many numbers against the published weights: every right pair passes, every other pair fails.
+    void agreesWithPublishedWeights()
+    {
+        QRandomGenerator rng(20240611);
+        const QList<int> cpf1 = {10, 9, 8, 7, 6, 5, 4, 3, 2};
+        const QList<int> cpf2 = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+        const QList<int> cnpj1 = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+        const QList<int> cnpj2 = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+        for (int n = 0; n < 400; ++n) {
+            QList<int> c;
+            for (int i = 0; i < 9; ++i)
+                c << rng.bounded(10);
+            const int v1 = published(c, cpf1);
+            const int v2 = published(c + QList<int>{v1}, cpf2);
+            const QString body = join(c);
+            const QString good = body + QChar('0' + v1) + QChar('0' + v2);
+            const bool repeated = body.count(body.at(0)) == 9 && v1 == c[0] && v2 == c[0];
+            QCOMPARE(Validador::cpf(good).ok, !repeated);
+            const QString bad = body + QChar('0' + v1) + QChar('0' + (v2 + 1 + rng.bounded(9)) % 10);
+            QVERIFY2(!Validador::cpf(bad).ok, qPrintable(bad));
+
+            QList<int> j;
+            for (int i = 0; i < 12; ++i)
+                j << rng.bounded(10);
+            const int w1 = published(j, cnpj1);
+            const int w2 = published(j + QList<int>{w1}, cnpj2);
+            const QString jbody = join(j);
+            const QString masked = QStringLiteral("%1.%2.%3/%4-%5%6")
+                                       .arg(jbody.mid(0, 2), jbody.mid(2, 3), jbody.mid(5, 3), jbody.mid(8, 4))
+                                       .arg(w1).arg(w2);
+            QVERIFY2(Validador::cnpj(masked).ok, qPrintable(masked));
+            const QString jbad = jbody + QChar('0' + (w1 + 1 + rng.bounded(9)) % 10) + QChar('0' + w2);
+            QVERIFY2(!Validador::cnpj(jbad).ok, qPrintable(jbad));
+        }
+    }
+
+    void ufListIsTheStatesAndAbroad()
+    {
+        const QStringList expected = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA",
+                                      "MT", "MS", "MG", "PA", "PB", "PR", "PE", "PI", "RJ", "RN",
+                                      "RS", "RO", "RR", "SC", "SP", "SE", "TO", "EX"};
+        QCOMPARE(Validador::ufList(), expected);
+        for (const QString &uf : expected)
+            QVERIFY2(Validador::uf(uf).ok, qPrintable(uf));
+    }
+
+    void uf_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("blanks around") << " RJ " << true;
+        QTest::newRow("lower case") << "sp" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank") << "  " << false;
+        QTest::newRow("unknown") << "XX" << false;
+        QTest::newRow("country") << "BR" << false;
+        QTest::newRow("one letter") << "S" << false;
+        QTest::newRow("state and more") << "SPX" << false;
+    }
+    void uf()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        const Validador::Result r = Validador::uf(text);
+        QCOMPARE(r.ok, ok);
+        QCOMPARE(r.message.isEmpty(), ok);
+    }
+
+    // One postal code of each state's capital, and the range edges where states meet.
+    void cepOfState_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("uf");
+        const QList<QPair<const char *, const char *>> rows = {
+            {"01.001-000", "SP"}, {"20.010-000", "RJ"}, {"29.010-000", "ES"}, {"30.110-000", "MG"},
+            {"40.010-000", "BA"}, {"49.010-000", "SE"}, {"50.010-000", "PE"}, {"57.020-000", "AL"},
+            {"58.010-000", "PB"}, {"59.010-000", "RN"}, {"60.010-000", "CE"}, {"64.000-000", "PI"},
+            {"65.010-000", "MA"}, {"66.010-000", "PA"}, {"68.900-000", "AP"}, {"69.005-000", "AM"},
+            {"69.301-000", "RR"}, {"69.900-000", "AC"}, {"70.040-000", "DF"}, {"74.003-010", "GO"},
+            {"76.801-000", "RO"}, {"77.001-000", "TO"}, {"78.005-000", "MT"}, {"79.002-000", "MS"},
+            {"80.010-000", "PR"}, {"88.010-000", "SC"}, {"90.010-000", "RS"},
+            // edges
+            {"01.000-000", "SP"}, {"19.999-999", "SP"}, {"68.899-999", "PA"}, {"69.299-999", "AM"},
+            {"69.300-000", "RR"}, {"69.400-000", "AM"}, {"72.799-999", "DF"}, {"72.800-000", "GO"},
+            {"73.000-000", "DF"}, {"73.699-999", "DF"}, {"73.700-000", "GO"}, {"76.799-999", "GO"},
+            {"76.800-000", "RO"}, {"99.999-999", "RS"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s %s", r.first, r.second) << QString(r.first) << QString(r.second);
+    }
+    void cepOfState()
+    {
+        QFETCH(QString, cep);
+        QFETCH(QString, uf);
+        QVERIFY(Validador::cep(cep).ok);
+        QVERIFY(Validador::cep(cep, uf).ok);
+        QVERIFY(Validador::cep(Validador::stripPunctuation(cep), uf.toLower()).ok);
+        QCOMPARE(Validador::ufOfCep(cep), uf);
+        // Any other state refuses it.
+        for (const QString &other : Validador::ufList())
+            if (other != uf)
+                QVERIFY2(!Validador::cep(cep, other).ok, qPrintable(other));
+    }
+
+    void cepRefused_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blank mask") << "  .   -   ";
+        QTest::newRow("below every state") << "00.999-999";
+        QTest::newRow("zeros") << "00.000-000";
+        QTest::newRow("seven digits") << "01.001-00";
+        QTest::newRow("nine digits") << "01.001-0000";
+        QTest::newRow("letter") << "01.0A1-000";
+    }
+    void cepRefused()
+    {
+        QFETCH(QString, cep);
+        const Validador::Result any = Validador::cep(cep);
+        QVERIFY(!any.ok);
+        QVERIFY(!any.message.isEmpty());
+        QVERIFY(!Validador::cep(cep, "SP").ok);
+        QCOMPARE(Validador::ufOfCep(cep), QString());
+    }
+
+    void cepWithUnknownOrForeignState()
+    {
+        QVERIFY(!Validador::cep("01.001-000", "EX").ok);
+        QVERIFY(!Validador::cep("01.001-000", "XX").ok);
+        QVERIFY(!Validador::cep("01.001-000", "").ok);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstValidador)
+#include "tst_validador.moc"
