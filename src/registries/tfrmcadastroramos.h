@@ -1,0 +1,15 @@
+#pragma once
+#include "registrywindow.h"
+
+class QLineEdit;
+
+// Insurance lines (cadramos).
+class TfrmCadastroRamos : public RegistryWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmCadastroRamos(QWidget *parent);
+
+    QLineEdit *edtCodigo = nullptr;
+    QLineEdit *edtRamo = nullptr;
+};
