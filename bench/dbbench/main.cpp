@@ -1,0 +1,243 @@
+// vendral_dbbench: times the statements behind the registry searches against the database alone and
+// prints p50/p95 per statement as a Markdown table. See --help; Google Benchmark's own --benchmark_*
+// options (filter, out, out_format) are passed through.
+#include "markdownreporter.h"
+#include "timedstatement.h"
+#include "platform/appsettings.h"
+#include "platform/database.h"
+#include "platform/dberror.h"
+#include "platform/sql.h"
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+// Statements live here for the whole run; the benchmarks and the report point at them.
+std::deque<TimedStatement> &statements()
+{
+    static std::deque<TimedStatement> list;
+    return list;
+}
+
+// The typed text one keystroke at a time, leaving out keystrokes that end in punctuation (a CPF's "."
+// selects the same rows as the digits before it).
+QStringList keystrokes(const QString &text, bool skipPunctuation, int maxCount = 1000)
+{
+    QStringList out;
+    for (int i = 1; i <= text.size() && out.size() < maxCount; ++i) {
+        if (skipPunctuation && !text.at(i - 1).isLetterOrNumber())
+            continue;
+        out << text.left(i);
+    }
+    return out;
+}
+
+void addClientSearches(const QString &name, int limit)
+{
+    // The clients window's three searches, bound and limited to one fetch of the list.
+    const QString tail = QStringLiteral(" order by cliente limit %1").arg(limit);
+    auto add = [&](const char *group, const char *column, const QString &typed) {
+        TimedStatement s;
+        s.group = group;
+        s.typed = typed.toStdString();
+        s.sql = QStringLiteral("select * from cadcliente where %1 like ?%2%3").arg(QLatin1String(column), Sql::likeEscape(), tail);
+        s.values = {Sql::likePrefix(typed)};
+        s.countSql = QStringLiteral("select count(*) from cadcliente where %1 like ?%2").arg(QLatin1String(column), Sql::likeEscape());
+        statements().push_back(s);
+    };
+    for (const QString &typed : keystrokes(name, false))
+        add("Client by name", "cliente", typed);
+
+    const QString cpf = Sql::scalar(QStringLiteral("select cpf from cadcliente where cpf is not null order by codcli limit 1")).toString();
+    for (const QString &typed : keystrokes(cpf, true))
+        add("Client by CPF", "cpf", typed);
+    const QString cnpj = Sql::scalar(QStringLiteral("select cnpj from cadcliente where cnpj is not null order by codcli limit 1")).toString();
+    for (const QString &typed : keystrokes(cnpj, true))
+        add("Client by CNPJ", "cnpj", typed);
+}
+
+void addInsurerSearches()
+{
+    const QString name = Sql::scalar(QStringLiteral("select seguradora from cadseguradora order by codseguradora limit 1")).toString();
+    QStringList typed = keystrokes(name, false, 5);
+    typed << name;
+    for (const QString &t : typed) {
+        TimedStatement s;
+        s.group = "Insurer by name";
+        s.typed = t.toStdString();
+        s.sql = QStringLiteral("select * from cadseguradora where seguradora like ?%1 order by seguradora").arg(Sql::likeEscape());
+        s.values = {Sql::likePrefix(t)};
+        s.countSql = QStringLiteral("select count(*) from cadseguradora where seguradora like ?%1").arg(Sql::likeEscape());
+        statements().push_back(s);
+    }
+}
+
+void addEmployeeSearches()
+{
+    const QString name = Sql::scalar(QStringLiteral("select nome from cadfunc order by codfunc limit 1")).toString();
+    const QString first = name.section(QLatin1Char(' '), 0, 0);
+    const QStringList typed = {QString(), first.left(1), first.left(3), first};
+    struct Kind {
+        const char *group;
+        const char *condition;
+    };
+    static const Kind kinds[] = {{"Employee by name, Ativo", " and ativo='S'"},
+                                 {"Employee by name, Inativo", " and ativo='N'"},
+                                 {"Employee by name, Todos", ""}};
+    for (const Kind &k : kinds) {
+        for (const QString &t : typed) {
+            TimedStatement s;
+            s.group = k.group;
+            s.typed = t.isEmpty() ? std::string("(empty)") : t.toStdString();
+            s.sql = QStringLiteral("select * from cadfunc where nome like ?%1%2 order by nome").arg(Sql::likeEscape(), QLatin1String(k.condition));
+            s.values = {Sql::likePrefix(t)};
+            s.countSql = QStringLiteral("select count(*) from cadfunc where nome like ?%1%2").arg(Sql::likeEscape(), QLatin1String(k.condition));
+            statements().push_back(s);
+        }
+    }
+}
+
+void addFullLists(int screen)
+{
+    auto add = [](const char *group, const QString &typed, const QString &sql, int readRows, bool heavy) {
+        TimedStatement s;
+        s.group = group;
+        s.typed = typed.toStdString();
+        s.sql = sql;
+        s.readRows = readRows;
+        s.heavy = heavy;
+        statements().push_back(s);
+    };
+    const QString all = QStringLiteral("select * from cadcliente order by cliente");
+    add("Client list", QStringLiteral("whole result fetched"), all, -1, true);
+    add("Client list", QStringLiteral("no limit, %1 rows read").arg(screen), all, screen, true);
+    add("Client list", QStringLiteral("limit %1 (one screen)").arg(screen), all + QStringLiteral(" limit %1").arg(screen), -1, false);
+    TimedStatement m;
+    m.group = "Client by name";
+    m.typed = "M, no limit, whole result fetched";
+    m.sql = QStringLiteral("select * from cadcliente where cliente like ?%1 order by cliente").arg(Sql::likeEscape());
+    m.values = {Sql::likePrefix(QStringLiteral("M"))};
+    m.heavy = true;
+    statements().push_back(m);
+    add("Insurer list", QStringLiteral("whole result fetched"), QStringLiteral("select * from cadseguradora order by seguradora"), -1, false);
+    add("Employee list", QStringLiteral("whole result fetched"), QStringLiteral("select * from cadfunc order by nome"), -1, false);
+}
+
+void registerAll(int repetitions, int heavyRepetitions)
+{
+    int number = 0;
+    for (const TimedStatement &s : statements()) {
+        const std::string name = std::to_string(++number) + " " + s.group + ": " + s.typed;
+        const TimedStatement *statement = &s;
+        benchmark::RegisterBenchmark(name.c_str(), [statement](benchmark::State &state) {
+            Measurement m;
+            m.statement = statement;
+            std::vector<double> samples;
+            try {
+                m.plan = statement->explain();
+                m.matching = statement->matching();
+                // Untimed runs first, so that the pages are in the buffer pool: two, or one for a large result.
+                for (int i = statement->heavy ? 1 : 2; i > 0; --i)
+                    statement->run();
+                for (auto _ : state) {
+                    const auto start = std::chrono::steady_clock::now();
+                    m.rows = statement->run();
+                    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+                    state.SetIterationTime(elapsed.count());
+                    samples.push_back(elapsed.count() * 1000.0);
+                }
+            } catch (const DbError &e) {
+                state.SkipWithError(e.displayText().toStdString().c_str());
+                return;
+            }
+            std::sort(samples.begin(), samples.end());
+            auto percentile = [&](double p) {
+                const std::size_t i = static_cast<std::size_t>(std::ceil(p * static_cast<double>(samples.size()))) - 1;
+                return samples[std::min(i, samples.size() - 1)];
+            };
+            m.p50 = percentile(0.50);
+            m.p95 = percentile(0.95);
+            m.max = samples.back();
+            m.repetitions = static_cast<int>(samples.size());
+            state.counters["p50_ms"] = m.p50;
+            state.counters["p95_ms"] = m.p95;
+            state.counters["rows"] = static_cast<double>(m.rows);
+            measurements().push_back(m);
+        })
+            ->Iterations(s.heavy ? heavyRepetitions : repetitions)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    // Google Benchmark's options go to it, the rest to our parser.
+    std::vector<char *> ours{argv[0]}, theirs{argv[0]};
+    for (int i = 1; i < argc; ++i)
+        (QByteArray(argv[i]).startsWith("--benchmark_") ? theirs : ours).push_back(argv[i]);
+    int ourCount = static_cast<int>(ours.size());
+    QCoreApplication app(ourCount, ours.data());
+    QCoreApplication::setApplicationName(QStringLiteral("vendral_dbbench"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Times the statements of the registry searches against a generated database (vendral_generate) and prints\n"
+        "p50/p95 per statement as a Markdown table. Options --benchmark_* go to Google Benchmark."));
+    parser.addHelpOption();
+    const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Database [vendral_bench]."), QStringLiteral("name"), QStringLiteral("vendral_bench"));
+    const QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("Connection settings [<build>/vendral.ini]."), QStringLiteral("file"), QStringLiteral(VENDRAL_BINARY_DIR "/vendral.ini"));
+    const QCommandLineOption reps(QStringLiteral("reps"), QStringLiteral("Timed runs per statement [30]."), QStringLiteral("n"), QStringLiteral("30"));
+    const QCommandLineOption heavyReps(QStringLiteral("heavy-reps"), QStringLiteral("Timed runs of the statements that fetch large results [3]."), QStringLiteral("n"), QStringLiteral("3"));
+    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Client name typed one letter at a time [MARIA APARECIDA DA SILVA]."), QStringLiteral("text"), QStringLiteral("MARIA APARECIDA DA SILVA"));
+    const QCommandLineOption limit(QStringLiteral("limit"), QStringLiteral("Rows of one fetch of a search [200]."), QStringLiteral("n"), QStringLiteral("200"));
+    const QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("Rows of one screen of the list [50]."), QStringLiteral("n"), QStringLiteral("50"));
+    const QCommandLineOption noCompression(QStringLiteral("no-compression"), QStringLiteral("Connect without compression (the program uses the settings' choice)."));
+    parser.addOptions({database, settings, reps, heavyReps, name, limit, screen, noCompression});
+    parser.process(app);
+
+    AppSettings connection = AppSettings::load(parser.value(settings));
+    if (parser.isSet(noCompression))
+        connection.compression = false;
+    const QString dbName = parser.value(database);
+    if (!QRegularExpression(QStringLiteral("^[A-Za-z0-9_]{1,64}$")).match(dbName).hasMatch()) {
+        std::fprintf(stderr, "vendral_dbbench: --database: letters, digits and _ only\n");
+        return 2;
+    }
+    QString header;
+    try {
+        Database::open(QStringLiteral("localhost"), dbName, connection);
+        const QString version = Sql::scalar(QStringLiteral("select version()")).toString();
+        const QString marker = Sql::exists(QStringLiteral("select 1 from information_schema.tables where table_schema = database() and table_name = 'bench_marker'"))
+                                   ? Sql::scalar(QStringLiteral("select description from bench_marker")).toString()
+                                   : QStringLiteral("(no marker: not made by vendral_generate)");
+        header = QStringLiteral("Database `%1` on MariaDB %2, %3 compression; data: %4. "
+                                "Times are milliseconds for prepare + execute + reading every column of every row read, "
+                                "over %5 runs after two untimed ones (%6 runs after one for the large results).")
+                     .arg(dbName, version, connection.compression ? QStringLiteral("with") : QStringLiteral("without"), marker,
+                          parser.value(reps), parser.value(heavyReps));
+        addClientSearches(parser.value(name), parser.value(limit).toInt());
+        addInsurerSearches();
+        addEmployeeSearches();
+        addFullLists(parser.value(screen).toInt());
+    } catch (const DbError &e) {
+        std::fprintf(stderr, "vendral_dbbench: %s\n", qPrintable(e.displayText()));
+        return 1;
+    }
+    registerAll(std::max(1, parser.value(reps).toInt()), std::max(1, parser.value(heavyReps).toInt()));
+
+    int theirCount = static_cast<int>(theirs.size());
+    benchmark::Initialize(&theirCount, theirs.data());
+    MarkdownReporter reporter(header);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.failed() ? 1 : 0;
+}
