@@ -1,0 +1,65 @@
+#pragma once
+#include "empresarecibo.h"
+#include "platform/matrixpage.h"
+#include "shell/tfrmmodelo.h"
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+
+// Ad-hoc receipt: who paid, the amount and what it refers to, typed by the user and printed on the
+// matrix printer under the company's letterhead, with the user as issuer. Writes nothing.
+class TfrmReciboAvulso : public TfrmModelo
+{
+    Q_OBJECT
+public:
+    explicit TfrmReciboAvulso(QWidget *parent = nullptr);
+
+    // What the receipt prints of the window's fields.
+    struct Campos
+    {
+        QString valor;   // as shown, "R$ 1.234,56"
+        QString extenso;
+        QString cliente;
+        QString endereco;
+        QString bairro;
+        QString cidade;
+        QString uf;
+        QString referente;
+    };
+    Campos campos() const;
+    // The receipt page (33 lines by 80 columns) issued by `emitente` on `hoje`.
+    static MatrixPage montarRecibo(const Campos &campos, const EmpresaRecibo &empresa, const QString &emitente,
+                                   const QDate &hoje);
+
+    // The page last shown in the preview.
+    const MatrixPage &recibo() const { return m_recibo; }
+    // The company row as last read.
+    const EmpresaRecibo &empresa() const { return m_empresa; }
+
+    QPushButton *btnPesquisar = nullptr;
+    QPushButton *btnImprimir = nullptr;
+    QPushButton *btnSair = nullptr;
+    QLineEdit *edtValor = nullptr;
+    QLineEdit *edtExtenso = nullptr;
+    QLineEdit *edtCliente = nullptr;
+    QLineEdit *edtEndereco = nullptr;
+    QLineEdit *edtBairro = nullptr;
+    QLineEdit *edtCidade = nullptr;
+    QLineEdit *edtUF = nullptr;
+    QLineEdit *edtReferente = nullptr;
+
+public slots:
+    void btnPesquisarClick();
+    void btnImprimirClick();
+    // Leaving the amount: the words filled and the amount rewritten "R$ ##,##0.00". False, after the
+    // message, when the text is not an amount (the field and the words are left as they were).
+    bool edtValorExit();
+
+private:
+    bool campoEvento(QLineEdit *campo, QEvent *event);
+
+    EmpresaRecibo m_empresa;
+    MatrixPage m_recibo;
+    QString m_valorMostrado; // the amount as the window last wrote it
+};

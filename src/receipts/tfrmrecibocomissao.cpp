@@ -1,0 +1,209 @@
+#include "tfrmrecibocomissao.h"
+#include "empresarecibo.h"
+#include "platform/extenso.h"
+#include "platform/formats.h"
+#include "platform/listmodel.h"
+#include "platform/matrixpreview.h"
+#include "platform/messages.h"
+#include "platform/widgets.h"
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Recibo de Pagamento de Comissão");
+const QString kTituloPagina = QStringLiteral("Listagem de Comissões Pagas no Período de: ");
+
+// Paid commission per payment day and producer. The period is bound as dates; the order is that of
+// the grouping, so that the list's pages follow each other.
+const QString kComandoLista = QStringLiteral(
+    "SELECT COMISSAO_PRODUTOR.CODFUNC,cadfunc.nome,cadfunc.cpf , COMISSAO_PRODUTOR.DTPAGAMENTO, "
+    "SUM(COMISSAO_PRODUTOR.VLCOMISSAO) VLCOMISSAO FROM COMISSAO_PRODUTOR,CADFUNC "
+    "WHERE CADFUNC.codfunc=COMISSAO_PRODUTOR.codfunc "
+    "and COMISSAO_PRODUTOR.DTPAGAMENTO between ? and ? "
+    "GROUP BY COMISSAO_PRODUTOR.DTPAGAMENTO,COMISSAO_PRODUTOR.CODFUNC,cadfunc.nome,cadfunc.cpf "
+    "HAVING COMISSAO_PRODUTOR.DTPAGAMENTO IS NOT NULL "
+    "ORDER BY COMISSAO_PRODUTOR.DTPAGAMENTO,COMISSAO_PRODUTOR.CODFUNC");
+
+QPushButton *botao(QWidget *parent, const QString &texto, const QString &nome)
+{
+    auto *b = new QPushButton(texto, parent);
+    b->setObjectName(nome);
+    b->setMinimumWidth(80);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+// A period date as typed; a blank or impossible date stops the search.
+QDate dataDoPeriodo(const DateEdit *edit, const QString &qual)
+{
+    const QDate d = Fmt::parseDate(edit->displayText());
+    if (!d.isValid())
+        throw ConversionError(QStringLiteral("A data %1 do período (%2) não é uma data válida.")
+                                  .arg(qual, edit->displayText().replace(QLatin1Char('_'), QLatin1Char(' '))));
+    return d;
+}
+
+}
+
+TfrmReciboComissao::TfrmReciboComissao(QWidget *parent) : TfrmModelo(parent)
+{
+    setObjectName(QStringLiteral("frmReciboComissao"));
+    setWindowTitle(kCaption);
+
+    auto *barra = new QHBoxLayout(pnlBotoes());
+    barra->setContentsMargins(6, 4, 6, 4);
+    btnPesquisar = botao(pnlBotoes(), QStringLiteral("Pesquisar"), QStringLiteral("btnPesquisar"));
+    auto *lblInicial = new QLabel(QStringLiteral("Pe&ríodo de:"), pnlBotoes());
+    edtDataInicial = new DateEdit(pnlBotoes());
+    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
+    lblInicial->setBuddy(edtDataInicial);
+    auto *lblFinal = new QLabel(QStringLiteral("&a"), pnlBotoes());
+    edtDataFinal = new DateEdit(pnlBotoes());
+    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
+    lblFinal->setBuddy(edtDataFinal);
+    for (DateEdit *e : {edtDataInicial, edtDataFinal})
+        e->setFixedWidth(90);
+    btnSair = botao(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
+    barra->addWidget(btnPesquisar);
+    barra->addSpacing(12);
+    barra->addWidget(lblInicial);
+    barra->addWidget(edtDataInicial);
+    barra->addWidget(lblFinal);
+    barra->addWidget(edtDataFinal);
+    barra->addStretch(1);
+    barra->addWidget(btnSair);
+
+    auto *conteudo = new QVBoxLayout(pnlConteudo());
+    conteudo->setContentsMargins(4, 4, 4, 4);
+    PageControl1 = new QTabWidget(pnlConteudo());
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    conteudo->addWidget(PageControl1);
+    tsListagem = new QWidget;
+    tsListagem->setObjectName(QStringLiteral("tsListagem"));
+    PageControl1->addTab(tsListagem, kTituloPagina);
+    auto *listagem = new QVBoxLayout(tsListagem);
+    listagem->setContentsMargins(2, 2, 2, 2);
+
+    qryLista = new ListModel(this);
+    qryLista->setColumns({{QStringLiteral("CODFUNC"), QStringLiteral("Código"), ListModel::Integer, 60},
+                          {QStringLiteral("nome"), QStringLiteral("Nome"), ListModel::Text, 290},
+                          {QStringLiteral("cpf"), QStringLiteral("CPF"), ListModel::Text, 110},
+                          {QStringLiteral("DTPAGAMENTO"), QStringLiteral("Pagamento"), ListModel::Date, 90},
+                          {QStringLiteral("VLCOMISSAO"), QStringLiteral("Comissão"), ListModel::Amount, 100}});
+    grdLista = new QTableView(tsListagem);
+    grdLista->setObjectName(QStringLiteral("grdLista"));
+    ListModel::setupView(grdLista, qryLista);
+    listagem->addWidget(grdLista);
+
+    mnuImprimir = new QAction(QStringLiteral("Imprimir"), this);
+    mnuImprimir->setObjectName(QStringLiteral("mnuImprimir"));
+    grdLista->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grdLista->addAction(mnuImprimir);
+
+    connect(btnPesquisar, &QPushButton::clicked, this, &TfrmReciboComissao::btnPesquisarClick);
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::close);
+    connect(mnuImprimir, &QAction::triggered, this, &TfrmReciboComissao::mnuImprimirClick);
+    connect(qryLista, &QAbstractItemModel::modelReset, this, &TfrmReciboComissao::atualizarImprimir);
+
+    Ui2::highlightFocusAll(this);
+    Ui2::nameUncaptionedControls(this);
+    resize(760, 460);
+
+    // The month so far.
+    const QDate hoje = Recibo::hoje();
+    edtDataInicial->setDate(QDate(hoje.year(), hoje.month(), 1));
+    edtDataFinal->setDate(hoje);
+    btnPesquisarClick();
+}
+
+void TfrmReciboComissao::btnPesquisarClick()
+{
+    try {
+        qryLista->clear();
+        const QDate inicial = dataDoPeriodo(edtDataInicial, QStringLiteral("inicial"));
+        const QDate final_ = dataDoPeriodo(edtDataFinal, QStringLiteral("final"));
+        qryLista->setQuery(kComandoLista, {inicial, final_});
+        PageControl1->setTabText(PageControl1->indexOf(tsListagem),
+                                 kTituloPagina + edtDataInicial->displayText() + QStringLiteral(" a ")
+                                     + edtDataFinal->displayText());
+        if (qryLista->rowCount() > 0)
+            grdLista->setCurrentIndex(qryLista->index(0, 0));
+    } catch (const ConversionError &e) {
+        Msg::error(this, e.message());
+    } catch (const std::exception &e) {
+        Msg::exception(this, e);
+    }
+    atualizarImprimir();
+}
+
+void TfrmReciboComissao::atualizarImprimir()
+{
+    mnuImprimir->setEnabled(qryLista->rowCount() > 0);
+}
+
+TfrmReciboComissao::Linha TfrmReciboComissao::linhaAtual() const
+{
+    Linha l;
+    int row = grdLista->currentIndex().row();
+    if (qryLista->rowCount() == 0)
+        return l;
+    if (row < 0)
+        row = 0;
+    l.nome = qryLista->value(row, QStringLiteral("nome")).toString();
+    l.cpf = qryLista->value(row, QStringLiteral("cpf")).toString();
+    l.pagamento = qryLista->value(row, QStringLiteral("DTPAGAMENTO")).toDate();
+    l.valor = qryLista->value(row, QStringLiteral("VLCOMISSAO")).toDouble();
+    return l;
+}
+
+void TfrmReciboComissao::mnuImprimirClick()
+{
+    // A receipt is made of a listed line only: with no line there is nothing to sign for.
+    if (qryLista->rowCount() == 0)
+        return;
+    if (!Msg::question(this, QStringLiteral("Deseja imprimir o Recibo agora?"), QStringLiteral("Atenção"),
+                       QMessageBox::Information))
+        return;
+    try {
+        m_recibo = montarRecibo(linhaAtual(), EmpresaRecibo::ler(), Recibo::hoje());
+    } catch (const std::exception &e) {
+        Msg::exception(this, e);
+        return;
+    }
+    MatrixPreview preview(m_recibo, QStringLiteral("Recibo"), this);
+    preview.exec();
+}
+
+MatrixPage TfrmReciboComissao::montarRecibo(const Linha &linha, const EmpresaRecibo &empresa, const QDate &hoje)
+{
+    const QColor azul(Qt::blue);
+    const QColor vermelho(Qt::red);
+    MatrixPage p(33, 96);
+
+    // Page header.
+    Recibo::regua(p, 1, QLatin1Char('='), MatrixPage::Default, azul);
+    p.centeredOn(5, 50, QStringLiteral("RECIBO DE PAGAMENTO DE COMISSAO"), MatrixPage::Title, vermelho);
+    Recibo::regua(p, 8, QLatin1Char('='), MatrixPage::Default, azul);
+
+    // Body.
+    p.text(9, 1, QStringLiteral("EU, ") + linha.nome, MatrixPage::Normal);
+    p.text(10, 1, QStringLiteral("DECLARO TER RECEBIDO NO DIA ") + Fmt::date(linha.pagamento), MatrixPage::Normal);
+    Recibo::quadroValor(p, 15, QStringLiteral("A IMPORTANCIA DE: ") + Fmt::amount(linha.valor),
+                        Extenso::amount(linha.valor));
+    p.text(21, 1, QStringLiteral("REFERENTE A:"), MatrixPage::Normal);
+    p.text(22, 1, QStringLiteral("COMISSAO PAGA POR TRABALHOS PRESTADOS A EMPRESA: "), MatrixPage::Normal);
+    p.text(23, 1, empresa.fantasia, MatrixPage::Bold);
+    p.text(25, 1, Recibo::cidadeData(empresa.cidade, hoje), MatrixPage::Normal);
+    p.text(28, 1, QStringLiteral("ASSINATUTA DO PRODUTOR: _____________________________"), MatrixPage::Normal);
+    p.text(29, 30, linha.nome, MatrixPage::Bold);
+    p.text(30, 30, QStringLiteral("CPF: ") + linha.cpf, MatrixPage::Bold);
+    Recibo::regua(p, 33, QLatin1Char('-'), MatrixPage::Bold, Qt::black);
+    return p;
+}
