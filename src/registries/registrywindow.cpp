@@ -190,10 +190,12 @@ void RegistryWindow::btnNovoClick()
 void RegistryWindow::focarPrimeiroCampo()
 {
     // The first control of the record page, in tab order, that takes typing.
+    // The chain runs through the whole window: the page's controls need not follow the page itself.
     QWidget *w = m_tsDetalhes->nextInFocusChain();
-    while (w && w != m_tsDetalhes && m_tsDetalhes->isAncestorOf(w)) {
+    while (w && w != m_tsDetalhes) {
         auto *edit = qobject_cast<QLineEdit *>(w);
-        if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !(edit && edit->isReadOnly())) {
+        if (m_tsDetalhes->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)
+            && !(edit && edit->isReadOnly())) {
             w->setFocus();
             return;
         }

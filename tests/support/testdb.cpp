@@ -5,6 +5,7 @@
 #include "platform/formats.h"
 #include "platform/sql.h"
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -21,7 +22,9 @@ QString TestDb::databaseName()
 {
     QString name = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
     name.replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
-    return QStringLiteral("t_") + name;
+    // Test programs of several build folders may run at once on one server: each folder gets its own.
+    const QByteArray folder = QCryptographicHash::hash(VENDRAL_BINARY_DIR, QCryptographicHash::Md5).toHex().left(6);
+    return QStringLiteral("t_") + name.left(50) + QLatin1Char('_') + QString::fromLatin1(folder);
 }
 
 bool TestDb::create(QString *why)

@@ -1,0 +1,49 @@
+#pragma once
+#include "registrywindow.h"
+
+class MaskedEdit;
+class QLineEdit;
+
+// Brokers (cadcorretor). No search panel. The CNPJ is checked on leaving its field, the UF when it
+// is not blank. A broker opened from the list may be deleted, after a question, unless a policy names
+// it as its broker.
+class TfrmCadastroDeCorretores : public RegistryWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmCadastroDeCorretores(QWidget *parent);
+
+    // What a field check did with the field.
+    enum class Saida {
+        Mantido,   // the value stays
+        Apagado,   // invalid: cleared, the user goes on
+        Corrigir   // invalid: cleared and the focus put back for the user to type it again
+    };
+
+    // The checks run when the focus leaves the CNPJ and UF fields while a row is being entered or
+    // changed (and by Salvar for the field that still holds the focus).
+    Saida edtCNPJExit();
+    Saida edtUFExit();
+
+    QLineEdit *edtCodigo = nullptr;
+    QLineEdit *edtCorretor = nullptr;
+    MaskedEdit *edtCNPJ = nullptr;
+    QLineEdit *edtEndereco = nullptr;
+    QLineEdit *edtBairro = nullptr;
+    QLineEdit *edtCidade = nullptr;
+    QLineEdit *edtUF = nullptr;
+    MaskedEdit *edtCEP = nullptr;
+
+protected:
+    bool excluirHabilitado(Estado estado) const override;
+    bool confirmarExclusao() override;
+    bool podeExcluir() override;
+    bool antesDeSalvar() override;
+
+private:
+    void montarDetalhes();
+    void verificarAoSair(QLineEdit *campo, Saida (TfrmCadastroDeCorretores::*verificacao)());
+    Saida pedirCorrecao(QLineEdit *campo, const QString &pergunta);
+
+    bool m_devolvendoFoco = false;
+};
