@@ -1,0 +1,443 @@
+// The login dialog and the login command against the private server.
+#include "shellfixture.h"
+#include "data/usuariologado.h"
+#include "platform/passwordhash.h"
+#include "shell/barrastatus.h"
+#include "shell/tfrmprincipal.h"
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+
+class TstLogin : public QObject
+{
+    Q_OBJECT
+    FakeServices fake;
+    int perfilTodos = 0;
+
+    // A password whose AES_ENCRYPT under the configured key is valid UTF-8, so the text column can
+    // hold it (an older database may keep such values in a Latin-1 column).
+    QString senhaAes()
+    {
+        return Sql::scalar(QStringLiteral(
+                               "select concat('p', seq) from seq_1_to_200000 where cast(convert(aes_encrypt(concat('p', seq), ?) "
+                               "using utf8mb4) as binary) = aes_encrypt(concat('p', seq), ?) limit 1"),
+                           {Database::settings().aesKey, Database::settings().aesKey})
+            .toString();
+    }
+
+private slots:
+    void initTestCase() { TESTDB_INIT(); }
+    void init()
+    {
+        if (!Database::isOpen() || Database::host() != QLatin1String("localhost"))
+            Shell::abrirBancoDeTeste();
+        TestDb::reset();
+        fake = FakeServices();
+        SystemServices::setInstance(&fake);
+        perfilTodos = Shell::criarPerfil(QStringLiteral("S"));
+        Shell::criarEmpresa();
+        Shell::criarParametros(1, QDateTime(QDate(2009, 1, 4), QTime(22, 0)));
+    }
+    void cleanup()
+    {
+        SystemServices::setInstance(nullptr);
+        VERIFY_NO_UNEXPECTED_MODAL();
+    }
+
+    void dialogLayoutAndTyping()
+    {
+        TfrmPrincipal w;
+        TLogin d(&w);
+        QCOMPARE(d.size(), QSize(393, 173));
+        QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(qRound(d.windowOpacity() * 255), 220);
+        QCOMPARE(d.findChild<QLabel *>("lblTitulo")->text(), QString("Login do Sistema"));
+        QCOMPARE(d.ValorNome->maxLength(), 15);
+        QCOMPARE(d.ValorSenha->maxLength(), 7);
+        QCOMPARE(d.ValorSenha->echoMode(), QLineEdit::Password);
+        // The buttons lie below the visible area.
+        QVERIFY(d.BitBtn1->y() >= d.height());
+        QVERIFY(d.BitBtn2->y() >= d.height());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(QApplication::focusWidget(), d.ValorNome);
+        QCOMPARE(d.ValorNome->palette().color(QPalette::Base), QColor(Qt::yellow));
+        // Letters turn upper case in the name and lower case in the password.
+        QTest::keyClicks(d.ValorNome, "admin123456789012");
+        QCOMPARE(d.ValorNome->text(), QString("ADMIN1234567890"));
+        QTest::keyClick(d.ValorNome, Qt::Key_Return); // Enter moves on
+        QCOMPARE(QApplication::focusWidget(), d.ValorSenha);
+        QCOMPARE(d.ValorNome->palette().color(QPalette::Base), QColor(Qt::white));
+        QTest::keyClicks(d.ValorSenha, "SeNhA12x");
+        QCOMPARE(d.ValorSenha->text(), QString("senha12"));
+        QVERIFY(d.isVisible());
+        // Esc cancels.
+        QTest::keyClick(d.ValorSenha, Qt::Key_Escape);
+        QCOMPARE(d.result(), int(TLogin::Cancelado));
+        QVERIFY(UsuarioLogado.isEmpty());
+        QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
+    }
+
+    // The three stored forms; the first statement takes the password as typed, the second trimmed.
+    void passwordForms_data()
+    {
+        QTest::addColumn<QString>("forma");    // how senha is stored: hash, aes, clara
+        QTest::addColumn<QString>("guardada"); // the password it is made from (aes: found at run time)
+        QTest::addColumn<QString>("digitada"); // typed; "<aes>" for the AES password
+        QTest::addColumn<bool>("entra");
+        QTest::newRow("hash") << "hash" << "SEGREDO" << "segredo" << true;
+        QTest::newRow("hash, typed with a trailing blank") << "hash" << "SEGRED" << "segred " << true;
+        QTest::newRow("hash, wrong") << "hash" << "SEGREDO" << "segred" << false;
+        QTest::newRow("AES") << "aes" << "" << "<aes>" << true;
+        QTest::newRow("AES, wrong") << "aes" << "" << "p0" << false;
+        QTest::newRow("clear text stored in upper case") << "clara" << "SEGREDO" << "segredo" << true;
+        QTest::newRow("clear text, typed with trailing blanks") << "clara" << "SEGR" << "segr  " << true;
+        QTest::newRow("clear text, wrong") << "clara" << "SEGREDO" << "segred" << false;
+        QTest::newRow("clear text, nothing typed") << "clara" << "SEGREDO" << "" << false;
+    }
+    void passwordForms()
+    {
+        QFETCH(QString, forma);
+        QFETCH(QString, guardada);
+        QFETCH(QString, digitada);
+        QFETCH(bool, entra);
+        if (forma == "aes") {
+            const QString aes = senhaAes();
+            QVERIFY(!aes.isEmpty());
+            Sql::exec("insert into cadusuario (login, senha, perfil, status) values ('FULANO', aes_encrypt(?, ?), ?, 'S')",
+                      {aes, Database::settings().aesKey, QString::number(perfilTodos)});
+            if (digitada == "<aes>")
+                digitada = aes;
+        } else {
+            Shell::criarUsuario("FULANO", forma == "hash" ? PasswordHash::make(guardada) : guardada, perfilTodos);
+        }
+
+        TfrmPrincipal w;
+        TLogin d(&w);
+        ModalAnswer aviso(QMessageBox::Ok);
+        QVERIFY(Shell::digitar(&d, "FULANO", digitada));
+        if (entra) {
+            QVERIFY(!aviso.answered());
+            QCOMPARE(d.result(), int(TLogin::Logado));
+            QVERIFY(!d.isVisible());
+            QCOMPARE(UsuarioLogado, QString("FULANO"));
+            QCOMPARE(TfrmPrincipal::QueryLogin().value("login").toString(), QString("FULANO"));
+            // The joined row carries the profile's rights.
+            QCOMPARE(TfrmPrincipal::QueryLogin().value("OpSeguros").toString(), QString("S"));
+        } else {
+            QVERIFY(aviso.answered());
+            QCOMPARE(aviso.caption(), QString("Informação"));
+            QCOMPARE(aviso.icon(), QMessageBox::Warning);
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.result(), 0);
+            QCOMPARE(d.ValorSenha->text(), QString());
+            QCOMPARE(d.focusWidget(), d.ValorNome);
+            QTRY_COMPARE(QApplication::focusWidget(), d.ValorNome);
+            QVERIFY(UsuarioLogado.isEmpty());
+            QVERIFY(TfrmPrincipal::QueryLogin().isEmpty());
+        }
+    }
+
+    void wrongLoginCanBeRetried()
+    {
+        Shell::criarUsuario("FULANO", PasswordHash::make("SEGREDO"), perfilTodos);
+        TfrmPrincipal w;
+        TLogin d(&w);
+        {
+            ModalAnswer aviso(QMessageBox::Ok);
+            QVERIFY(Shell::digitar(&d, "FULANO", "outra"));
+            QVERIFY(aviso.answered());
+        }
+        // Back in the name box with the name still there: Enter, the right password, Enter.
+        QCOMPARE(d.ValorNome->text(), QString("FULANO"));
+        QTRY_COMPARE(QApplication::focusWidget(), d.ValorNome);
+        QTest::keyClick(d.ValorNome, Qt::Key_Return);
+        QTest::keyClicks(d.ValorSenha, "segredo");
+        QTest::keyClick(d.ValorSenha, Qt::Key_Return);
+        QCOMPARE(d.result(), int(TLogin::Logado));
+    }
+
+    void leavingThePasswordBackwardsRunsTheLogin()
+    {
+        Shell::criarUsuario("FULANO", "SEGREDO", perfilTodos);
+        TfrmPrincipal w;
+        TLogin d(&w);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClicks(d.ValorNome, "FULANO");
+        QTest::keyClick(d.ValorNome, Qt::Key_Tab);
+        QTest::keyClicks(d.ValorSenha, "segredo");
+        QTest::keyClick(d.ValorSenha, Qt::Key_Backtab);
+        QCOMPARE(d.result(), int(TLogin::Logado));
+    }
+
+    void namesAsTyped_data()
+    {
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("senhaGuardada");
+        QTest::addColumn<QString>("senhaDigitada");
+        QTest::addColumn<bool>("entra");
+        QTest::newRow("trailing blanks kept in UsuarioLogado") << "ADMIN" << "ADMIN  " << "ADMIN" << "admin" << true;
+        QTest::newRow("quote in the name") << "D'AVILA" << "D'AVILA" << "SEGREDO" << "segredo" << true;
+        QTest::newRow("quote in the password") << "FULANO" << "FULANO" << "A'B\"C" << "a'b\"c" << true;
+        QTest::newRow("a quote cannot widen the search") << "FULANO" << "X' OR '1'='1" << "SEGREDO" << "segredo" << false;
+        QTest::newRow("nor can the password") << "FULANO" << "FULANO" << "SEGREDO" << "' or '" << false;
+        QTest::newRow("backslash") << "BARRA\\" << "BARRA\\" << "A\\B" << "a\\b" << true;
+    }
+    void namesAsTyped()
+    {
+        QFETCH(QString, guardado);
+        QFETCH(QString, digitado);
+        QFETCH(QString, senhaGuardada);
+        QFETCH(QString, senhaDigitada);
+        QFETCH(bool, entra);
+        const int codigo = Shell::criarUsuario(guardado, senhaGuardada, perfilTodos);
+        TfrmPrincipal w;
+        TLogin d(&w);
+        ModalAnswer aviso(QMessageBox::Ok);
+        QVERIFY(Shell::digitar(&d, digitado, senhaDigitada));
+        QCOMPARE(d.result() == TLogin::Logado, entra);
+        QCOMPARE(aviso.answered(), !entra);
+        if (entra) {
+            QCOMPARE(UsuarioLogado, digitado);
+            QCOMPARE(CodUsuarioLogado, QString::number(codigo));
+            // The main window shows the user: code with five digits, the name as typed.
+            QCOMPARE(w.barInformacoes()->texto(2), QString("%1").arg(codigo, 5, 10, QChar('0')));
+            QCOMPARE(w.barInformacoes()->texto(3), digitado);
+            QCOMPARE(w.actLogoff()->text(), "Logoff de: " + guardado);
+            QCOMPARE(w.actLogoff()->toolTip(), "Logoff de: " + guardado);
+            QCOMPARE(w.btnLogoff()->text(), "Logoff de: " + guardado);
+        }
+        QCOMPARE(Sql::scalar("select count(*) from cadusuario").toInt(), 1);
+    }
+
+    void greeting_data()
+    {
+        QTest::addColumn<QTime>("hora");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("11:59:59") << QTime(11, 59, 59) << "Bom dia ADMIN !!!";
+        QTest::newRow("12:00:00") << QTime(12, 0, 0) << "Boa tarde ADMIN !!!";
+        QTest::newRow("18:00:00") << QTime(18, 0, 0) << "Boa tarde ADMIN !!!";
+        QTest::newRow("18:00:01") << QTime(18, 0, 1) << "Boa noite ADMIN !!!";
+        QTest::newRow("00:00:00") << QTime(0, 0, 0) << "Bom dia ADMIN !!!";
+    }
+    void greeting()
+    {
+        QFETCH(QTime, hora);
+        QFETCH(QString, texto);
+        Shell::criarUsuario("ADMIN", PasswordHash::make("ADMIN"), perfilTodos);
+        fake.agora = QDateTime(QDate(2009, 1, 5), hora);
+        TfrmPrincipal w;
+        QVERIFY(w.lblSaudacao()->isHidden());
+        TLogin d(&w);
+        QVERIFY(Shell::digitar(&d, "ADMIN", "admin"));
+        QCOMPARE(d.result(), int(TLogin::Logado));
+        QCOMPARE(w.lblSaudacao()->text(), texto);
+        QVERIFY(!w.lblSaudacao()->isHidden());
+        QVERIFY(w.lblSaudacao()->font().bold());
+        QCOMPARE(w.lblSaudacao()->font().pointSize(), 10);
+        QCOMPARE(w.lblSaudacao()->y(), 1);
+    }
+
+    void backupWarning_data()
+    {
+        QTest::addColumn<QVariant>("ultBackup");
+        QTest::addColumn<bool>("mostrado");
+        QTest::addColumn<QString>("texto");
+        const QDate hoje(2009, 1, 5);
+        QTest::newRow("4 days 15 hours") << QVariant(QDateTime(hoje.addDays(-5), QTime(9, 0))) << false
+                                         << "Última Cópia de Segurança feita foi em 31/12/2008 09:00:00";
+        QTest::newRow("exactly 5 days") << QVariant(QDateTime(hoje.addDays(-5), QTime(0, 0))) << false
+                                        << "Última Cópia de Segurança feita foi em 31/12/2008";
+        QTest::newRow("6 days") << QVariant(QDateTime(hoje.addDays(-6), QTime(23, 59, 59))) << true
+                                << "Última Cópia de Segurança feita foi em 30/12/2008 23:59:59";
+        QTest::newRow("null") << QVariant(QMetaType::fromType<QDateTime>()) << true << "";
+        QTest::newRow("today") << QVariant(QDateTime(hoje, QTime(8, 15, 30))) << false
+                               << "Última Cópia de Segurança feita foi em 05/01/2009 08:15:30";
+    }
+    void backupWarning()
+    {
+        QFETCH(QVariant, ultBackup);
+        QFETCH(bool, mostrado);
+        QFETCH(QString, texto);
+        Sql::exec("update cadparametos set UltBackup = ?", {ultBackup});
+        Shell::criarUsuario("ADMIN", PasswordHash::make("ADMIN"), perfilTodos);
+        fake.agora = QDateTime(QDate(2009, 1, 5), QTime(10, 0));
+        TfrmPrincipal w;
+        TLogin d(&w);
+        QVERIFY(Shell::digitar(&d, "ADMIN", "admin"));
+        QCOMPARE(d.result(), int(TLogin::Logado));
+        QCOMPARE(w.lblBackup()->text(), texto);
+        QCOMPARE(!w.lblBackup()->isHidden(), mostrado);
+    }
+
+    void nullCnpjIsFilled()
+    {
+        Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos);
+        Sql::exec("update cadempresa set cnpj = null");
+        TfrmPrincipal w;
+        TLogin d(&w);
+        QVERIFY(Shell::digitar(&d, "ADMIN", "admin"));
+        QCOMPARE(d.result(), int(TLogin::Logado));
+        QCOMPARE(Sql::scalar("select cnpj from cadempresa").toString(), QString("00.000.000/0000-00"));
+    }
+
+    void nullOrBlankStatusIsAdmitted_data()
+    {
+        QTest::addColumn<QVariant>("status");
+        QTest::newRow("null") << QVariant(QMetaType::fromType<QString>());
+        QTest::newRow("blank") << QVariant(QString(""));
+        QTest::newRow("S") << QVariant(QString("S"));
+        QTest::newRow("lower-case n") << QVariant(QString("n"));
+    }
+    void nullOrBlankStatusIsAdmitted()
+    {
+        QFETCH(QVariant, status);
+        Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos, status);
+        TfrmPrincipal w;
+        TLogin d(&w);
+        QVERIFY(Shell::digitar(&d, "ADMIN", "admin"));
+        QCOMPARE(d.result(), int(TLogin::Logado));
+    }
+
+    void inactiveUserEndsTheProgramWithExitRecord()
+    {
+        Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos, QStringLiteral("N"));
+        TfrmPrincipal w;
+        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        auto login = Shell::armarLogin("ADMIN", "admin");
+        ModalAnswer recusa(QMessageBox::Ok, 15000);
+        w.FormActivate();
+        QVERIFY(login->answered());
+        QVERIFY(recusa.answered());
+        QCOMPARE(recusa.caption(), QString("Login não autorizado"));
+        QCOMPARE(recusa.icon(), QMessageBox::Critical);
+        QCOMPARE(recusa.text(), QString("Você está cadastrado no sistema, mas, não \rpossui autorização para usá-lo neste "
+                                        "momento. \r\rConsulte o administrador do sistema."));
+        QVERIFY(w.ended());
+        QCOMPARE(fim.count(), 1);
+        QVERIFY(!Database::isOpen());
+        Shell::abrirBancoDeTeste();
+        QCOMPARE(Shell::registrosSaida(), QStringList{"20090105|17:30:05|1|ADMIN|S|192.168.0.12|CAIXA1"});
+        // The logoff entry never took the user's name.
+        QCOMPARE(w.actLogoff()->text(), QString("Logoff:"));
+    }
+
+    // Branches: consulted only when cadempresa has more than one row; used only with exactly one link.
+    void branches_data()
+    {
+        QTest::addColumn<int>("empresas");
+        QTest::addColumn<QList<int>>("ligacoes");
+        QTest::addColumn<int>("codEmpresa");
+        QTest::addColumn<double>("custo");     // vlcustoapolice of the parameters row that applies
+        QTest::addColumn<bool>("avisoBackup"); // the branch row's UltBackup is null
+        QTest::newRow("one company: links ignored") << 1 << QList<int>{0} << 1 << 60.0 << false;
+        QTest::newRow("two companies, one link") << 2 << QList<int>{2} << 2 << 85.0 << true;
+        QTest::newRow("two companies, two links") << 2 << QList<int>{1, 2} << 1 << 60.0 << false;
+        QTest::newRow("two companies, no link") << 2 << QList<int>{} << 1 << 60.0 << false;
+    }
+    void branches()
+    {
+        QFETCH(int, empresas);
+        QFETCH(QList<int>, ligacoes);
+        QFETCH(int, codEmpresa);
+        QFETCH(double, custo);
+        QFETCH(bool, avisoBackup);
+        const int usuario = Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos);
+        for (int i = 1; i < empresas; ++i)
+            Shell::criarEmpresa("11.222.333/0001-81", "FILIAL CENTRO");
+        Shell::criarParametros(2, QVariant(QMetaType::fromType<QDateTime>()), 85);
+        for (int filial : ligacoes)
+            Sql::exec("insert into cadusurfilial (codusur, codfilial) values (?, ?)", {usuario, filial});
+        fake.agora = QDateTime(QDate(2009, 1, 5), QTime(9, 0));
+        TfrmPrincipal w;
+        TLogin d(&w);
+        QVERIFY(Shell::digitar(&d, "ADMIN", "admin"));
+        QCOMPARE(d.result(), int(TLogin::Logado));
+        QCOMPARE(TfrmPrincipal::codEmpresa(), codEmpresa);
+        QCOMPARE(TfrmPrincipal::parametros().value("vlcustoapolice").toDouble(), custo);
+        QCOMPARE(!w.lblBackup()->isHidden(), avisoBackup);
+    }
+
+    void branchZeroEndsWithoutExitRecord()
+    {
+        const int usuario = Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos);
+        Shell::criarEmpresa("11.222.333/0001-81", "FILIAL CENTRO");
+        Sql::exec("insert into cadusurfilial (codusur, codfilial) values (?, 0)", {usuario});
+        Sql::exec("update cadempresa set cnpj = null");
+        TfrmPrincipal w;
+        auto login = Shell::armarLogin("ADMIN", "admin");
+        ModalAnswer semFilial(QMessageBox::Ok, 15000);
+        w.FormActivate();
+        QVERIFY(semFilial.answered());
+        QCOMPARE(semFilial.caption(), QString("Atenção!"));
+        QCOMPARE(semFilial.icon(), QMessageBox::Information);
+        QCOMPARE(semFilial.text(), QString("Seu usuário não tem acesso a nenhuma filial da empresa, solicite a liberação ao administrador!"));
+        QVERIFY(w.ended());
+        QVERIFY(!Database::isOpen());
+        Shell::abrirBancoDeTeste();
+        QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
+        // The command stopped at the branch: the later steps did not run.
+        QCOMPARE(Sql::scalar("select count(*) from cadempresa where cnpj is null").toInt(), 2);
+    }
+
+    void clockSynchronisation_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("sincroniza");
+        QTest::newRow("localhost") << "localhost" << false;
+        QTest::newRow("127.0.0.1") << "127.0.0.1" << true;
+        QTest::newRow("LOCALHOST") << "LOCALHOST" << true;
+    }
+    void clockSynchronisation()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, sincroniza);
+        Database::open(host, TestDb::databaseName(), TestDb::settings());
+        TfrmPrincipal w;
+        const QDateTime antes = Sql::scalar("select now()").toDateTime();
+        TLogin d(&w);
+        const QDateTime depois = Sql::scalar("select now()").toDateTime();
+        QCOMPARE(fake.relogios.size(), sincroniza ? 1 : 0);
+        if (sincroniza) {
+            const QDateTime ajuste = fake.relogios.first();
+            QVERIFY2(ajuste >= antes && ajuste <= depois, qPrintable(ajuste.toString(Qt::ISODate)));
+            QCOMPARE(ajuste.time().msec(), 0);
+        }
+        // A refused clock change says nothing (cleanup checks that no box appeared).
+    }
+
+    void databaseErrorLeavesNobodyLoggedIn()
+    {
+        Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos);
+        Sql::exec("rename table cadusurfilial to cadusurfilial_fora");
+        Shell::criarEmpresa("11.222.333/0001-81", "FILIAL CENTRO"); // two companies: branch query runs
+        TfrmPrincipal w;
+        TLogin d(&w);
+        ModalAnswer erro(QMessageBox::Ok);
+        const bool digitou = Shell::digitar(&d, "ADMIN", "admin");
+        Sql::exec("rename table cadusurfilial_fora to cadusurfilial");
+        QVERIFY(digitou);
+        QVERIFY(erro.answered());
+        QCOMPARE(erro.icon(), QMessageBox::Critical);
+        QVERIFY(erro.text().contains("cadusurfilial"));
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), 0);
+        QVERIFY(UsuarioLogado.isEmpty());
+        QVERIFY(CodUsuarioLogado.isEmpty());
+        QVERIFY(TfrmPrincipal::QueryLogin().isEmpty());
+        QCOMPARE(w.barInformacoes()->texto(3), QString());
+        QCOMPARE(w.btnLogoff()->text(), QString("Logoff"));
+        // The user tries again once the table is back.
+        QTRY_COMPARE(QApplication::focusWidget(), d.ValorNome);
+        QTest::keyClick(d.ValorNome, Qt::Key_Return);
+        QTest::keyClicks(d.ValorSenha, "admin");
+        QTest::keyClick(d.ValorSenha, Qt::Key_Return);
+        QCOMPARE(d.result(), int(TLogin::Logado));
+        QCOMPARE(UsuarioLogado, QString("ADMIN"));
+    }
+};
+
+QTEST_MAIN(TstLogin)
+#include "tst_login.moc"

@@ -1,0 +1,582 @@
+// The main window: start-up from the configuration files, the exit record, exit and logoff, the
+// status bars and the menu.
+#include "shellfixture.h"
+#include "data/usuariologado.h"
+#include "platform/appsettings.h"
+#include "platform/appversion.h"
+#include "platform/dberror.h"
+#include "platform/passwordhash.h"
+#include "shell/barrastatus.h"
+#include "shell/janelas.h"
+#include "shell/tfrmmodelo.h"
+#include "shell/tfrmprincipal.h"
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+class TstPrincipal : public QObject
+{
+    Q_OBJECT
+    FakeServices fake;
+    std::unique_ptr<QTemporaryDir> pastas;
+    Janelas::Fabrica janelaRamos = Janelas::fabrica("CadRamos"); // restored after each test
+
+    QString pasta(const QString &nome)
+    {
+        const QString p = pastas->filePath(nome);
+        QDir().mkpath(p);
+        return p;
+    }
+    static void escrever(const QString &arquivo, const QByteArray &conteudo)
+    {
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    // The three configuration folders; the program's folder holds the settings of the private server.
+    void prepararPastas()
+    {
+        pastas = std::make_unique<QTemporaryDir>();
+        fake.prog = pasta("programa");
+        fake.inst = pasta("instalacao");
+        fake.bkp = pasta("bkp");
+        QFile::copy(QStringLiteral(VENDRAL_BINARY_DIR "/") + AppSettings::fileName(),
+                    QDir(fake.prog).filePath(AppSettings::fileName()));
+    }
+    void loginAdmin(TfrmPrincipal &w)
+    {
+        auto login = Shell::armarLogin("ADMIN", "admin");
+        w.FormActivate();
+        QVERIFY(login->answered());
+        QCOMPARE(UsuarioLogado, QString("ADMIN"));
+    }
+
+private slots:
+    void initTestCase() { TESTDB_INIT(); }
+    void init()
+    {
+        if (!Database::isOpen() || Database::host() != QLatin1String("localhost")
+            || Database::databaseName() != TestDb::databaseName())
+            Shell::abrirBancoDeTeste();
+        TestDb::reset();
+        fake = FakeServices();
+        SystemServices::setInstance(&fake);
+        const int perfil = Shell::criarPerfil(QStringLiteral("S"));
+        Shell::criarUsuario("ADMIN", PasswordHash::make("ADMIN"), perfil);
+        Shell::criarUsuario("MARIA", "MARIA1", perfil);
+        Shell::criarEmpresa();
+        Shell::criarParametros(1, QDateTime(QDate(2009, 1, 4), QTime(22, 0)));
+    }
+    void cleanup()
+    {
+        SystemServices::setInstance(nullptr);
+        Janelas::registrar("CadRamos", janelaRamos);
+        VERIFY_NO_UNEXPECTED_MODAL();
+    }
+
+    // ---- start-up -------------------------------------------------------------------------------
+
+    void sysTxtSearchOrder_data()
+    {
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<QString>("instalacao");
+        QTest::addColumn<QString>("backup");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("program folder before backup") << "localhost" << "" << "127.0.0.1" << "localhost";
+        QTest::newRow("program folder before installation") << "localhost" << "127.0.0.1" << "" << "localhost";
+        QTest::newRow("installation before backup") << "" << "127.0.0.1" << "localhost" << "127.0.0.1";
+        QTest::newRow("backup folder alone") << "" << "" << "127.0.0.1" << "127.0.0.1";
+    }
+    void sysTxtSearchOrder()
+    {
+        QFETCH(QString, programa);
+        QFETCH(QString, instalacao);
+        QFETCH(QString, backup);
+        QFETCH(QString, host);
+        prepararPastas();
+        const QStringList pastasSys{fake.prog, fake.inst, fake.bkp};
+        const QStringList conteudos{programa, instalacao, backup};
+        for (int i = 0; i < 3; ++i)
+            if (!conteudos.at(i).isEmpty())
+                escrever(QDir(pastasSys.at(i)).filePath("sys.txt"), conteudos.at(i).toUtf8() + "\nsegunda linha\n");
+        escrever(QDir(fake.prog).filePath("banco.txt"), TestDb::databaseName().toUtf8() + "\n");
+
+        TfrmPrincipal w;
+        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        QVERIFY(w.initialize());
+        QVERIFY(!w.ended());
+        QCOMPARE(fim.count(), 0);
+        QCOMPARE(Database::host(), host);
+        QVERIFY(Database::isOpen());
+        QCOMPARE(Database::databaseName(), TestDb::databaseName());
+        QCOMPARE(Sql::scalar("select count(*) from cadusuario").toInt(), 2);
+    }
+
+    void missingSysTxtEndsTheProgram()
+    {
+        prepararPastas();
+        escrever(QDir(fake.prog).filePath("banco.txt"), TestDb::databaseName().toUtf8());
+        TfrmPrincipal w;
+        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        ModalAnswer falta(QMessageBox::Ok);
+        QVERIFY(!w.initialize());
+        QVERIFY(falta.answered());
+        QCOMPARE(falta.text(), QString("Está faltando o arquivo de configuração do sistema procure o resposável pelo sistema"));
+        QCOMPARE(falta.caption(), QString("Atenção!"));
+        QCOMPARE(falta.icon(), QMessageBox::Critical);
+        QVERIFY(w.ended());
+        QCOMPARE(fim.count(), 1);
+        QVERIFY(!Database::isOpen());
+        Shell::abrirBancoDeTeste();
+        QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
+    }
+
+    void bancoTxt_data()
+    {
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<QString>("instalacao");
+        QTest::addColumn<QString>("backup");
+        QTest::addColumn<QString>("banco");
+        const QString teste = TestDb::databaseName();
+        QTest::newRow("program folder") << teste << "" << "" << teste;
+        QTest::newRow("program folder before backup") << teste << "" << "t_nao_existe" << teste;
+        QTest::newRow("backup folder") << "" << "" << teste << teste;
+        QTest::newRow("never the installation folder") << "" << teste << "" << "zirera";
+        QTest::newRow("none: zirera") << "" << "" << "" << "zirera";
+    }
+    void bancoTxt()
+    {
+        QFETCH(QString, programa);
+        QFETCH(QString, instalacao);
+        QFETCH(QString, backup);
+        QFETCH(QString, banco);
+        prepararPastas();
+        escrever(QDir(fake.prog).filePath("sys.txt"), "localhost\n");
+        const QStringList lugares{fake.prog, fake.inst, fake.bkp};
+        const QStringList conteudos{programa, instalacao, backup};
+        for (int i = 0; i < 3; ++i)
+            if (!conteudos.at(i).isEmpty())
+                escrever(QDir(lugares.at(i)).filePath("banco.txt"), conteudos.at(i).toUtf8() + "\n");
+        TfrmPrincipal w;
+        QVERIFY(w.initialize());
+        QCOMPARE(Database::databaseName(), banco);
+        QCOMPARE(Sql::scalar("select database()").toString(), banco);
+    }
+
+    void hostKeepsTrailingBlanks()
+    {
+        prepararPastas();
+        escrever(QDir(fake.prog).filePath("sys.txt"), "localhost  \r\n");
+        escrever(QDir(fake.prog).filePath("banco.txt"), TestDb::databaseName().toUtf8());
+        TfrmPrincipal w;
+        ModalAnswer erro(QMessageBox::Ok, 40000);
+        QVERIFY(!w.initialize());
+        QCOMPARE(Database::host(), QString("localhost  "));
+        QVERIFY(erro.answered());
+        QCOMPARE(erro.icon(), QMessageBox::Critical);
+        QVERIFY2(erro.text().contains("'localhost  '"), qPrintable(erro.text()));
+        QVERIFY(w.ended());
+    }
+
+    void connectionFailureShowsServerMessageAndEnds()
+    {
+        prepararPastas();
+        escrever(QDir(fake.prog).filePath("sys.txt"), "localhost\n");
+        escrever(QDir(fake.bkp).filePath("banco.txt"), "t_banco_que_nao_existe\n");
+        TfrmPrincipal w;
+        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        ModalAnswer erro(QMessageBox::Ok);
+        QVERIFY(!w.initialize());
+        QVERIFY(erro.answered());
+        QCOMPARE(erro.icon(), QMessageBox::Critical);
+        QVERIFY2(erro.text().contains("t_banco_que_nao_existe"), qPrintable(erro.text()));
+        QVERIFY(w.ended());
+        QCOMPARE(fim.count(), 1);
+    }
+
+    void unreadableSysTxtEndsTheProgram()
+    {
+        prepararPastas();
+        QDir(fake.prog).mkdir("sys.txt"); // exists, cannot be read as a file
+        escrever(QDir(fake.bkp).filePath("sys.txt"), "localhost\n");
+        TfrmPrincipal w;
+        ModalAnswer erro(QMessageBox::Ok);
+        QVERIFY(!w.initialize());
+        QVERIFY(erro.answered());
+        QCOMPARE(erro.icon(), QMessageBox::Critical);
+        QVERIFY(erro.text().contains("sys.txt"));
+        QVERIFY(w.ended());
+    }
+
+    void createdWindowAfterInitialize()
+    {
+        prepararPastas();
+        escrever(QDir(fake.prog).filePath("sys.txt"), "localhost\n");
+        escrever(QDir(fake.prog).filePath("banco.txt"), TestDb::databaseName().toUtf8());
+        TfrmPrincipal w;
+        QVERIFY(w.initialize());
+        QCOMPARE(w.windowTitle(), "Vendral - Gerenciamento de Seguradora - Versão: " + AppVersion::text());
+        QVERIFY(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d\\d$").match(AppVersion::text()).hasMatch());
+        QVERIFY(w.windowState() & Qt::WindowMaximized);
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+        // The clock, and the information bar with its fourteen panels.
+        QCOMPARE(w.barRelogio()->texto(0), QString("17:30:05"));
+        QCOMPARE(w.barRelogio()->paineis(), 4);
+        QCOMPARE(w.barRelogio()->painel(0)->minimumWidth(), 90);
+        QVERIFY(w.barRelogio()->painel(1)->minimumWidth() >= 250);
+        QCOMPARE(w.barInformacoes()->paineis(), 14);
+        QCOMPARE(w.barInformacoes()->texto(0), QString("Vendral"));
+        QCOMPARE(w.barInformacoes()->texto(2), QString());
+        QCOMPARE(w.barInformacoes()->texto(3), QString());
+        QVERIFY(w.lblSaudacao()->isHidden());
+        QVERIFY(w.lblBackup()->isHidden());
+        // The clock follows the time every second.
+        fake.agora = QDateTime(QDate(2009, 1, 5), QTime(23, 59, 58));
+        QTRY_COMPARE(w.barRelogio()->texto(0), QString("23:59:58"));
+        // Nobody is logged in: every action is disabled, logoff, exit and backup are not.
+        for (const Acao &a : Acoes::todas())
+            QVERIFY2(!w.acao(a.nome)->isEnabled(), qPrintable(a.nome));
+        QVERIFY(w.actLogoff()->isEnabled() && w.actSair()->isEnabled() && w.actBackup()->isEnabled());
+        QCOMPARE(w.actLogoff()->text(), QString("Logoff:"));
+    }
+
+    void toolbarButtonsAtTheRightEdge()
+    {
+        TfrmPrincipal w;
+        // Laid out as shown (off screen); showing the window opens the login once.
+        w.setAttribute(Qt::WA_DontShowOnScreen);
+        w.resize(1280, 800);
+        auto login = Shell::armarLogin("ADMIN", "admin");
+        w.show();
+        QTRY_VERIFY(login->answered());
+        QTRY_COMPARE(UsuarioLogado, QString("ADMIN"));
+        QVERIFY(!w.ended());
+        auto *sair = w.btnSair();
+        auto *logoff = w.btnLogoff();
+        const QPoint sairEsq = sair->mapTo(&w, QPoint(0, 0));
+        const QPoint logoffEsq = logoff->mapTo(&w, QPoint(0, 0));
+        QCOMPARE(sairEsq.x(), w.width() - sair->width());
+        QCOMPARE(logoffEsq.x(), w.width() - sair->width() - logoff->width() - 2);
+        // The two action buttons show their action's caption under a picture.
+        auto *clientes = w.findChild<QToolButton *>("btnClientes");
+        auto *seguros = w.findChild<QToolButton *>("btnSeguros");
+        QCOMPARE(clientes->defaultAction(), w.acao("CadCliente"));
+        QCOMPARE(seguros->defaultAction(), w.acao("OpSeguros"));
+        QCOMPARE(clientes->text(), QString("Cadastro de Clientes"));
+        QCOMPARE(seguros->text(), QString("Cadastro de Seguros"));
+        QCOMPARE(clientes->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QVERIFY(!clientes->icon().isNull() && !seguros->icon().isNull());
+        QVERIFY(clientes->mapTo(&w, QPoint(0, 0)).x() < seguros->mapTo(&w, QPoint(0, 0)).x());
+    }
+
+    void menuAsListed()
+    {
+        TfrmPrincipal w;
+        auto listar = [](QMenu *m) {
+            QStringList out;
+            for (QAction *a : m->actions()) {
+                if (a->isSeparator())
+                    out << "-";
+                else if (a->menu())
+                    out << a->text() + "{" + a->menu()->objectName() + "}";
+                else
+                    out << (a->objectName().isEmpty() ? a->text() : a->objectName());
+            }
+            return out.join(' ');
+        };
+        QStringList topo;
+        for (QAction *a : w.menuBar()->actions())
+            topo << a->text();
+        QCOMPARE(topo, (QStringList{"Cadastros", "Operações", "Relatórios", "Utilitários", "Sobre"}));
+        auto menu = [&](const char *nome) { return listar(w.findChild<QMenu *>(nome)); };
+        QCOMPARE(menu("mnuCadastros"), QString("&Empresa{mnuEmpresa} CadCliente Cadastros Básicos{mnuCadastrosBasicos} - Logoff - Sair"));
+        QCOMPARE(menu("mnuEmpresa"), QString("CadUsuario CadPerfil CadParametros CadEmpresa"));
+        QCOMPARE(menu("mnuCadastrosBasicos"), QString("CadSeguradora CadCorretores CadFunc - CadRamos CadUso CadCobertura"));
+        QCOMPARE(menu("mnuOperacoes"), QString("OpSeguros - OpBaixaComissao OpBaixaComissCorretor - OpReciboAvulso"));
+        QCOMPARE(menu("mnuRelatorios"),
+                 QString("RelReciboComiss - RelDesempenho - RelProdSintetico RelComissAnalitico RelComissoesPagas "
+                         "RelComissPendente - Análises de Vendas{mnuAnalises} - RelAniversariantes - "
+                         "RelComissPendenteCorretor RelComissPagasCorretor"));
+        QCOMPARE(menu("mnuAnalises"), QString("RelEvolSeguradora RelEvolRamo"));
+        QCOMPARE(menu("mnuUtilitarios"), QString("Backup"));
+        QCOMPARE(menu("mnuSobre"), QString("Sistema"));
+        QCOMPARE(w.actSair()->text(), QString("Sai&r"));
+        // Every action carries the caption of the table.
+        for (const Acao &a : Acoes::todas())
+            QCOMPARE(w.acao(a.nome)->text(), a.caption);
+        QCOMPARE(w.acao("OpBaixaComissCorretor")->text(), QString("Baixa de Comissões dos Corretores"));
+    }
+
+    // ---- activation, exit record, exit ------------------------------------------------------------
+
+    void cancelledLoginEndsWithoutExitRecord()
+    {
+        TfrmPrincipal w;
+        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        QString dataNaAbertura;
+        auto cancela = Shell::armarCancelamento([&](TLogin *) { dataNaAbertura = w.barRelogio()->texto(1); });
+        w.FormActivate();
+        QVERIFY(cancela->answered());
+        QCOMPARE(cancela->className(), QString("TLogin"));
+        // The date panel is written at activation, before the dialog opens.
+        QCOMPARE(dataNaAbertura, QString(" Hoje é segunda-feira , 05 de janeiro de 2009"));
+        QVERIFY(w.ended());
+        QCOMPARE(fim.count(), 1);
+        QVERIFY(!Database::isOpen());
+        Shell::abrirBancoDeTeste();
+        QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
+    }
+
+    void loginOpensOnceAndDateFollowsActivation()
+    {
+        TfrmPrincipal w;
+        loginAdmin(w);
+        fake.agora = QDateTime(QDate(2009, 1, 6), QTime(0, 0, 10));
+        QCOMPARE(w.barRelogio()->texto(1), QString(" Hoje é segunda-feira , 05 de janeiro de 2009"));
+        w.FormActivate(); // a later activation: the date only, no new dialog
+        QCOMPARE(w.barRelogio()->texto(1), QString(" Hoje é terça-feira , 06 de janeiro de 2009"));
+        QVERIFY(!w.ended());
+    }
+
+    void exitRecord_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("registro");
+        QTest::newRow("address and host") << "192.168.0.12" << "CAIXA1" << "20090105|17:30:05|1|ADMIN|S|192.168.0.12|CAIXA1";
+        QTest::newRow("no IPv4 address") << "" << "CAIXA1" << "20090105|17:30:05|1|ADMIN|S||CAIXA1";
+        QTest::newRow("long host name") << "10.0.0.1" << QString(300, 'h') << "20090105|17:30:05|1|ADMIN|S|10.0.0.1|" + QString(255, 'h');
+    }
+    void exitRecord()
+    {
+        QFETCH(QString, ip);
+        QFETCH(QString, host);
+        QFETCH(QString, registro);
+        fake.ip = ip;
+        fake.host = host;
+        TfrmPrincipal w;
+        loginAdmin(w);
+        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
+        w.btnSair()->click();
+        QVERIFY(w.ended());
+        QCOMPARE(fim.count(), 1);
+        QVERIFY(!Database::isOpen());
+        Shell::abrirBancoDeTeste();
+        QCOMPARE(Shell::registrosSaida(), QStringList{registro});
+    }
+
+    void exitPaths_data()
+    {
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("toolbar Sair") << "botao";
+        QTest::newRow("menu Sair") << "menu";
+        QTest::newRow("close box") << "fechar";
+    }
+    void exitPaths()
+    {
+        QFETCH(QString, caminho);
+        TfrmPrincipal w;
+        loginAdmin(w);
+        if (caminho == "botao")
+            w.btnSair()->click();
+        else if (caminho == "menu")
+            w.actSair()->trigger();
+        else
+            w.close();
+        QVERIFY(w.ended());
+        w.close(); // a second close writes nothing more
+        Shell::abrirBancoDeTeste();
+        QCOMPARE(Shell::registrosSaida().size(), 1);
+    }
+
+    void exitRecordWithQuoteInTheName()
+    {
+        const int perfil = Sql::scalar("select min(codperfil) from cadperfil").toInt();
+        const int codigo = Shell::criarUsuario("D'AVILA", "SEGREDO", perfil);
+        TfrmPrincipal w;
+        auto login = Shell::armarLogin("D'AVILA", "segredo");
+        w.FormActivate();
+        QVERIFY(login->answered());
+        w.btnSairClick();
+        Shell::abrirBancoDeTeste();
+        QCOMPARE(Shell::registrosSaida(), QStringList{QString("20090105|17:30:05|%1|D'AVILA|S|192.168.0.12|CAIXA1").arg(codigo)});
+    }
+
+    void exitRecordKeepsTrailingBlanksOfTheName()
+    {
+        TfrmPrincipal w;
+        auto login = Shell::armarLogin("ADMIN  ", "admin");
+        w.FormActivate();
+        QVERIFY(login->answered());
+        QCOMPARE(UsuarioLogado, QString("ADMIN  "));
+        w.btnSairClick();
+        Shell::abrirBancoDeTeste();
+        QCOMPARE(Shell::registrosSaida(), QStringList{"20090105|17:30:05|1|ADMIN  |S|192.168.0.12|CAIXA1"});
+    }
+
+    void failedExitRecordStillCloses()
+    {
+        TfrmPrincipal w;
+        loginAdmin(w);
+        Sql::exec("rename table login to login_fora");
+        ModalAnswer erro(QMessageBox::Ok);
+        w.btnSairClick();
+        QVERIFY(erro.answered());
+        QCOMPARE(erro.icon(), QMessageBox::Critical);
+        QVERIFY(erro.text().contains("login"));
+        QVERIFY(w.ended());
+        QVERIFY(!Database::isOpen());
+        Shell::abrirBancoDeTeste();
+        Sql::exec("rename table login_fora to login");
+        QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
+    }
+
+    // ---- logoff -----------------------------------------------------------------------------------
+
+    void logoffToAnotherUser()
+    {
+        TfrmPrincipal w;
+        loginAdmin(w);
+        QCOMPARE(w.actLogoff()->text(), QString("Logoff de: ADMIN"));
+        QCOMPARE(w.btnLogoff()->text(), QString("Logoff de: ADMIN"));
+        fake.agora = QDateTime(QDate(2009, 1, 5), QTime(18, 45, 0));
+        bool linhaFechada = false;
+        bool acoesDesligadas = false;
+        ModalAnswer pergunta(QMessageBox::Yes);
+        auto login = Shell::armarLogin("MARIA", "maria1", [&](TLogin *) {
+            linhaFechada = TfrmPrincipal::QueryLogin().isEmpty();
+            acoesDesligadas = !w.acao("CadCliente")->isEnabled() && !w.acao("OpSeguros")->isEnabled();
+        });
+        w.btnLogoff()->click();
+        QVERIFY(pergunta.answered());
+        QCOMPARE(pergunta.text(), QString("Deseja realmente sair do sistema?"));
+        QCOMPARE(pergunta.caption(), QString("Pergunta"));
+        QCOMPARE(pergunta.icon(), QMessageBox::Question);
+        QVERIFY(login->answered());
+        QVERIFY(linhaFechada);
+        QVERIFY(acoesDesligadas);
+        QCOMPARE(UsuarioLogado, QString("MARIA"));
+        QCOMPARE(CodUsuarioLogado, QString("2"));
+        QCOMPARE(w.actLogoff()->text(), QString("Logoff de: MARIA"));
+        QCOMPARE(w.barInformacoes()->texto(2), QString("00002"));
+        QCOMPARE(w.lblSaudacao()->text(), QString("Boa noite MARIA !!!"));
+        QVERIFY(w.acao("CadCliente")->isEnabled());
+        // The exit record of the logoff holds the new user.
+        QCOMPARE(Shell::registrosSaida(), QStringList{"20090105|18:45:00|2|MARIA|S|192.168.0.12|CAIXA1"});
+        QVERIFY(!w.ended());
+    }
+
+    void logoffAnsweredNoDoesNothing()
+    {
+        TfrmPrincipal w;
+        loginAdmin(w);
+        ModalAnswer nao(QMessageBox::No);
+        w.btnLogoff()->click();
+        QVERIFY(nao.answered());
+        QVERIFY(!TfrmPrincipal::QueryLogin().isEmpty());
+        QVERIFY(w.acao("CadCliente")->isEnabled());
+        QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
+    }
+
+    void logoffCancelledEndsWithPreviousUsersRecord()
+    {
+        TfrmPrincipal w;
+        loginAdmin(w);
+        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        auto cancela = Shell::armarCancelamento();
+        w.actLogoff()->trigger(); // the menu entry asks nothing
+        QVERIFY(cancela->answered());
+        QVERIFY(w.ended());
+        QCOMPARE(fim.count(), 1);
+        Shell::abrirBancoDeTeste();
+        QCOMPARE(Shell::registrosSaida(), QStringList{"20090105|17:30:05|1|ADMIN|S|192.168.0.12|CAIXA1"});
+    }
+
+    // ---- actions ----------------------------------------------------------------------------------
+
+    void actionWithoutWindowSaysNotAvailable_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("CadRamos") << "CadRamos";
+        QTest::newRow("RelEvolRamo") << "RelEvolRamo";
+        QTest::newRow("Backup") << "Backup";
+    }
+    void actionWithoutWindowSaysNotAvailable()
+    {
+        QFETCH(QString, acao);
+        const Janelas::Fabrica existente = Janelas::fabrica(acao);
+        Janelas::registrar(acao, {});
+        TfrmPrincipal w;
+        loginAdmin(w);
+        ModalAnswer aviso(QMessageBox::Ok);
+        w.acao(acao)->trigger();
+        Janelas::registrar(acao, existente);
+        QVERIFY(aviso.answered());
+        QCOMPARE(aviso.text(), QString("Função ainda não disponível nesta versão."));
+        QCOMPARE(aviso.caption(), QString("Informação"));
+    }
+
+    void toolbarButtonRunsItsAction()
+    {
+        const Janelas::Fabrica existente = Janelas::fabrica("CadCliente");
+        Janelas::registrar("CadCliente", {});
+        TfrmPrincipal w;
+        loginAdmin(w);
+        ModalAnswer aviso(QMessageBox::Ok);
+        w.findChild<QToolButton *>("btnClientes")->click();
+        Janelas::registrar("CadCliente", existente);
+        QVERIFY(aviso.answered());
+        QCOMPARE(aviso.text(), QString("Função ainda não disponível nesta versão."));
+    }
+
+    void actionOpensItsWindowModallyAndDestroysIt()
+    {
+        TfrmPrincipal w;
+        loginAdmin(w);
+        QPointer<QDialog> janela;
+        QWidget *dono = nullptr;
+        Janelas::registrar("CadRamos", [&](QWidget *owner) {
+            dono = owner;
+            auto *j = new TfrmModelo(owner);
+            j->setWindowTitle("Cadastro de Ramos");
+            j->resize(400, 300);
+            janela = j;
+            return j;
+        });
+        bool modal = false;
+        ModalAnswer fecha([&](QWidget *ativa) {
+            modal = ativa == janela.data() && janela->isModal();
+            ativa->close();
+        });
+        w.acao("CadRamos")->trigger();
+        QVERIFY(fecha.answered());
+        QCOMPARE(fecha.caption(), QString("Cadastro de Ramos"));
+        QCOMPARE(dono, &w);
+        QVERIFY(modal);
+        QVERIFY(janela.isNull());
+    }
+
+    void actionWhoseWindowFailsShowsTheError()
+    {
+        TfrmPrincipal w;
+        loginAdmin(w);
+        Janelas::registrar("CadRamos", [](QWidget *) -> QDialog * {
+            throw DbError("Abertura do cadastro de ramos", "Table 'cadramos' doesn't exist");
+        });
+        ModalAnswer erro(QMessageBox::Ok);
+        w.acao("CadRamos")->trigger();
+        QVERIFY(erro.answered());
+        QCOMPARE(erro.icon(), QMessageBox::Critical);
+        QVERIFY(erro.text().contains("Table 'cadramos' doesn't exist"));
+        QVERIFY(!w.ended());
+    }
+};
+
+QTEST_MAIN(TstPrincipal)
+#include "tst_principal.moc"
