@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSqlQueryModel>
 #include <QTemporaryDir>
+#include "registries/relacaofuncionarios.h"
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ReportValue)
@@ -81,26 +82,7 @@ void setProductionRows(Report &r)
 // The printed employee list: A4 landscape, a block of four lines per employee.
 void defineEmployeeList(Report &r)
 {
-    r.setTitle(QStringLiteral("Relação de Funcionários"));
-    r.setOrientation(Report::Landscape);
-    const ReportStyle b = ReportStyle().bold();
-    const double h = r.lineHeight();
-    r.pageHeader()
-        .picture(0, 0, 14, 0, Report::logo())
-        .text(0, 5, 0, "Relação de Funcionários", ReportStyle().center().bold().size(12))
-        .text(0, 5, 0, "Página " + V::pageNumber() + " de " + V::pageCount(), ReportStyle().right())
-        .rule(18);
-    r.detail()
-        .text(0, 0, 22, "Nome:", b).text(22, 0, 110, V::field(QStringLiteral("nome")))
-        .text(140, 0, 22, "Endereço:", b).text(162, 0, 0, V::field(QStringLiteral("endereco")))
-        .text(0, h, 22, "Bairro:", b).text(22, h, 110, V::field(QStringLiteral("bairro")))
-        .text(140, h, 22, "Cidade:", b).text(162, h, 0, V::field(QStringLiteral("cidade")))
-        .text(0, 2 * h, 22, "CPF:", b).text(22, 2 * h, 40, V::field(QStringLiteral("cpf")))
-        .text(70, 2 * h, 10, "RG:", b).text(80, 2 * h, 50, V::field(QStringLiteral("identidade")))
-        .text(140, 2 * h, 25, "Dt. Nascimento:", b).text(165, 2 * h, 30, V::date(QStringLiteral("dtnascimento")))
-        .text(0, 3 * h, 22, "Fones:", b).text(22, 3 * h, 35, V::field(QStringLiteral("tel1")))
-        .text(60, 3 * h, 35, V::field(QStringLiteral("tel2"))).text(100, 3 * h, 35, V::field(QStringLiteral("tel3")))
-        .rule(4 * h + 0.5);
+    RelacaoFuncionarios::definir(r);
 }
 
 // The synthetic production report, grouped by insurer, with strips, a box and totals.
