@@ -2,7 +2,9 @@
 #include "platform/messages.h"
 #include "receipts/tfrmreciboavulso.h"
 #include "receipts/tfrmrecibocomissao.h"
+#include "registries/tfrmcadastroclientes.h"
 #include "registries/tfrmcadastrodecorretores.h"
+#include "registries/tfrmcadastrodefuncionarios.h"
 #include "registries/tfrmcadastroempresa.h"
 #include "registries/tfrmcadastrousuario.h"
 #include "registries/tfrmcadperfil.h"
@@ -30,6 +32,8 @@ QHash<QString, Janelas::Fabrica> &tabela()
     static QHash<QString, Janelas::Fabrica> t = {
         {QStringLiteral("CadRamos"), criar<TfrmCadastroRamos>},
         {QStringLiteral("CadUso"), criar<TfrmCadUso>},
+        {QStringLiteral("CadCliente"), criar<TfrmCadastroClientes>},
+        {QStringLiteral("CadFunc"), criar<TfrmCadastroDeFuncionarios>},
         {QStringLiteral("CadUsuario"), criar<TfrmCadastroUsuario>},
         {QStringLiteral("CadPerfil"), criar<TfrmCadPerfil>},
         {QStringLiteral("CadEmpresa"), criar<TfrmCadastroEmpresa>},

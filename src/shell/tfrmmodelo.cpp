@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -48,6 +50,9 @@ bool TfrmModelo::eventFilter(QObject *watched, QEvent *event)
     // Only the control that holds the focus in this window; the event then travels on to it (and, if
     // ignored, to its parents, which see it here again but are not the focus widget).
     if (w->window() != this || w != QApplication::focusWidget())
+        return false;
+    // In a multi-line text Enter starts a new line and the focus stays.
+    if (qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w))
         return false;
     focusNextChild();
     return false;
