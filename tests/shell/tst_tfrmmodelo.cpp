@@ -3,6 +3,7 @@
 #include "shell/tfrmmodelo.h"
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -125,6 +126,22 @@ private slots:
         QTest::keyClicks(j.edt1, "abc");
         QCOMPARE(j.edt1->text(), QString("abc"));
         QCOMPARE(QApplication::focusWidget(), j.edt1);
+    }
+
+    void enterInAMultiLineTextStaysThere()
+    {
+        JanelaTeste j;
+        j.setAttribute(Qt::WA_DeleteOnClose, false);
+        auto *memo = new QPlainTextEdit(j.pnlConteudo());
+        j.pnlConteudo()->layout()->addWidget(memo);
+        j.show();
+        QVERIFY(QTest::qWaitForWindowActive(&j));
+        memo->setFocus();
+        QTest::keyClicks(memo, "linha 1");
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, "linha 2");
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QCOMPARE(memo->toPlainText(), QString("linha 1\nlinha 2"));
     }
 
     void enterInAnotherWindowIsNotMoved()
