@@ -1,54 +1,19 @@
 #include "registrywindow.h"
+#include "formulario.h"
 #include "platform/formats.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
 #include "platform/sql.h"
 #include "platform/widgets.h"
-#include <QEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *botao(QWidget *parent, const QString &texto, const QString &nome)
-{
-    auto *b = new QPushButton(texto, parent);
-    b->setObjectName(nome);
-    b->setMinimumWidth(80);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
-// Opens the grid's current row when Enter is pressed in the grid (the base window has already moved
-// the focus on; the key still reaches the grid).
-class EnterNaGrade : public QObject
-{
-public:
-    EnterNaGrade(RegistryWindow *janela, QObject *parent) : QObject(parent), m_janela(janela) {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_janela->abrirRegistroDaLista();
-                return true;
-            }
-        }
-        return false;
-    }
-private:
-    RegistryWindow *m_janela;
-};
-
-}
 
 RegistryWindow::RegistryWindow(const Config &config, QWidget *parent) : TfrmModelo(parent), m_config(config)
 {
@@ -62,18 +27,15 @@ RegistryWindow::RegistryWindow(const Config &config, QWidget *parent) : TfrmMode
 
 void RegistryWindow::montarTela()
 {
-    auto *barra = new QHBoxLayout(pnlBotoes());
-    barra->setContentsMargins(6, 4, 6, 4);
+    using Formulario::botao;
     m_btnNovo = botao(pnlBotoes(), QStringLiteral("Novo"), QStringLiteral("btnNovo"));
     m_btnAlterar = botao(pnlBotoes(), QStringLiteral("Alterar"), QStringLiteral("btnAlterar"));
     m_btnSalvar = botao(pnlBotoes(), QStringLiteral("Salvar"), QStringLiteral("btnSalvar"));
     m_btnCancelar = botao(pnlBotoes(), QStringLiteral("Cancelar"), QStringLiteral("btnCancelar"));
     m_btnExcluir = botao(pnlBotoes(), QStringLiteral("Excluir"), QStringLiteral("btnExcluir"));
     m_btnSair = botao(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
-    for (QPushButton *b : {m_btnNovo, m_btnAlterar, m_btnSalvar, m_btnCancelar, m_btnExcluir})
-        barra->addWidget(b);
-    barra->addStretch(1);
-    barra->addWidget(m_btnSair);
+    Formulario::barraDeBotoes(pnlBotoes(), {m_btnNovo, m_btnAlterar, m_btnSalvar, m_btnCancelar, m_btnExcluir},
+                              m_btnSair);
 
     connect(m_btnNovo, &QPushButton::clicked, this, &RegistryWindow::btnNovoClick);
     connect(m_btnAlterar, &QPushButton::clicked, this, &RegistryWindow::btnAlterarClick);
@@ -82,11 +44,7 @@ void RegistryWindow::montarTela()
     connect(m_btnExcluir, &QPushButton::clicked, this, &RegistryWindow::btnExcluirClick);
     connect(m_btnSair, &QPushButton::clicked, this, &RegistryWindow::btnSairClick);
 
-    auto *conteudo = new QVBoxLayout(pnlConteudo());
-    conteudo->setContentsMargins(4, 4, 4, 4);
-    m_paginas = new QTabWidget(pnlConteudo());
-    m_paginas->setObjectName(QStringLiteral("PageControl1"));
-    conteudo->addWidget(m_paginas);
+    m_paginas = Formulario::paginas(pnlConteudo());
 
     m_tsDetalhes = new QWidget;
     m_tsDetalhes->setObjectName(QStringLiteral("tsDetalhes"));
@@ -109,19 +67,14 @@ void RegistryWindow::montarTela()
     pesquisa->addWidget(m_edtPesquisa, 1);
     listagem->addWidget(m_pnlPesquisa);
     m_pnlPesquisa->setVisible(!m_config.searchPrompt.isEmpty());
-    connect(m_edtPesquisa, &QLineEdit::textChanged, this, [this] {
-        try {
-            pesquisar();
-        } catch (const std::exception &e) {
-            Msg::exception(this, e);
-        }
-    });
+    connect(m_edtPesquisa, &QLineEdit::textChanged, this, &RegistryWindow::atualizarLista);
 
     m_grade = new QTableView(m_tsListagem);
     m_grade->setObjectName(QStringLiteral("DBGrid1"));
     listagem->addWidget(m_grade, 1);
     ListModel::setupView(m_grade, m_lista);
-    m_grade->installEventFilter(new EnterNaGrade(this, m_grade));
+    // Enter in the grid (the base window has already moved the focus on) opens the row.
+    Formulario::enterAbre(m_grade, [this] { abrirRegistroDaLista(); });
     connect(m_grade, &QTableView::doubleClicked, this, [this] { abrirRegistroDaLista(); });
 }
 
@@ -132,6 +85,19 @@ void RegistryWindow::iniciar()
     Ui2::nameUncaptionedControls(this);
     m_paginas->setCurrentWidget(m_tsDetalhes);
     setEstado(Navegando);
+}
+
+QLineEdit *RegistryWindow::paginaCodigoENome(const QString &rotulo, const char *nome, int tamanho, QLineEdit **codigo)
+{
+    auto *form = new QFormLayout(m_tsDetalhes);
+    *codigo = Formulario::somenteLeitura(m_tsDetalhes, QStringLiteral("edtCodigo"));
+    (*codigo)->setMaximumWidth(100);
+    auto *edt = Formulario::nomeado(new UpperLineEdit(tamanho, m_tsDetalhes), nome);
+    form->addRow(QStringLiteral("&Código:"), *codigo);
+    form->addRow(rotulo, edt);
+    m_binder->bindInteger(*codigo, m_config.keyColumn);
+    m_binder->bindText(edt, m_config.nameColumn);
+    return edt;
 }
 
 QString RegistryWindow::comandoPesquisa(const QString &texto, QVariantList *values) const
@@ -148,6 +114,15 @@ void RegistryWindow::pesquisar()
     QVariantList values;
     const QString sql = comandoPesquisa(m_edtPesquisa->text(), &values);
     m_lista->setQuery(sql, values);
+}
+
+void RegistryWindow::atualizarLista()
+{
+    try {
+        pesquisar();
+    } catch (const std::exception &e) {
+        Msg::exception(this, e);
+    }
 }
 
 bool RegistryWindow::excluirHabilitado(Estado) const
@@ -179,12 +154,17 @@ void RegistryWindow::btnNovoClick()
         m_tbl->insert();
         valoresPadrao();
         m_binder->load();
-        setEstado(Inserindo);
-        m_paginas->setCurrentWidget(m_tsDetalhes);
-        focarPrimeiroCampo();
+        editarNosDetalhes(Inserindo);
     } catch (const std::exception &e) {
         Msg::exception(this, e);
     }
+}
+
+void RegistryWindow::editarNosDetalhes(Estado estado)
+{
+    setEstado(estado);
+    m_paginas->setCurrentWidget(m_tsDetalhes);
+    focarPrimeiroCampo();
 }
 
 void RegistryWindow::focarPrimeiroCampo()
@@ -209,9 +189,7 @@ void RegistryWindow::btnAlterarClick()
         return;
     try {
         m_tbl->edit();
-        setEstado(Alterando);
-        m_paginas->setCurrentWidget(m_tsDetalhes);
-        focarPrimeiroCampo();
+        editarNosDetalhes(Alterando);
     } catch (const std::exception &e) {
         Msg::exception(this, e);
     }

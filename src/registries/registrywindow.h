@@ -79,6 +79,8 @@ public:
     void abrirRegistroDaLista();
     // Re-runs the list with the search box's text.
     void pesquisar();
+    // pesquisar(), an error shown over the window rather than thrown.
+    void atualizarLista();
 
 protected:
     // Call at the end of the derived constructor, after the record page is built: runs the list,
@@ -108,12 +110,16 @@ protected:
     virtual void aplicarBotoes(Estado estado);
 
     void setEstado(Estado estado);
+    // Builds a code-and-name record page ("&Código:" shown only, `rotulo` over the name's upper-case box).
+    QLineEdit *paginaCodigoENome(const QString &rotulo, const char *nome, int tamanho, QLineEdit **codigo);
     // Puts the focus in the record page's first control that takes typing.
     void focarPrimeiroCampo();
     const Config &config() const { return m_config; }
 
 private:
     void montarTela();
+    // Enters `estado` on the record page, the focus in its first field.
+    void editarNosDetalhes(Estado estado);
 
     Config m_config;
     Estado m_estado = Navegando;

@@ -1,4 +1,5 @@
 #include "tfrmcadastroclientes.h"
+#include "formulario.h"
 #include "platform/formats.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
@@ -10,7 +11,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,9 +19,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+
+using namespace Formulario;
 
 namespace {
 
@@ -57,29 +58,6 @@ RegistryWindow::Config configuracao()
     return c;
 }
 
-// Runs an action when the focus has left a control for another control of the window, once the focus
-// change is complete. The window merely losing activation (to a message box or a popup) is not
-// leaving the control.
-class AoSair : public QObject
-{
-public:
-    AoSair(QWidget *w, std::function<void(Qt::FocusReason)> acao) : QObject(w), m_acao(std::move(acao))
-    {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                QTimer::singleShot(0, this, [this, reason] { m_acao(reason); });
-        }
-        return false;
-    }
-private:
-    std::function<void(Qt::FocusReason)> m_acao;
-};
-
 // Re-reads a look-up list when the mouse opens it, so that rows added meanwhile appear.
 class RelerAoClicar : public QObject
 {
@@ -97,53 +75,6 @@ public:
 private:
     std::function<void()> m_reler;
 };
-
-QLabel *rotulo(const QString &texto, QWidget *buddy, QWidget *parent)
-{
-    auto *l = new QLabel(texto, parent);
-    l->setBuddy(buddy);
-    return l;
-}
-
-// One row of the record page: its caption in the first column, its controls left to right.
-void linha(QGridLayout *grid, QLabel *caption, const QList<QWidget *> &controles, bool estica = false)
-{
-    const int row = grid->rowCount();
-    grid->addWidget(caption, row, 0);
-    auto *h = new QHBoxLayout;
-    h->setSpacing(6);
-    for (QWidget *w : controles)
-        h->addWidget(w, estica && controles.size() == 1 ? 1 : 0);
-    if (!estica)
-        h->addStretch(1);
-    grid->addLayout(h, row, 1);
-}
-
-// Sets the tab order of a page's controls. The first one also becomes the first reached from the page:
-// it goes in front of the control that came first so far. Controls that never take the focus (a code
-// shown only) stay out of the chain.
-void ordemDeTabulacao(QWidget *pagina, QList<QWidget *> ordem)
-{
-    ordem.removeIf([](QWidget *w) { return w->focusPolicy() == Qt::NoFocus; });
-    if (ordem.isEmpty())
-        return;
-    QWidget *primeiro = pagina->nextInFocusChain();
-    while (primeiro != pagina && !(pagina->isAncestorOf(primeiro) && primeiro->focusPolicy() != Qt::NoFocus))
-        primeiro = primeiro->nextInFocusChain();
-    if (primeiro != pagina && primeiro != ordem.first())
-        QWidget::setTabOrder(primeiro, ordem.first());
-    for (int i = 1; i < ordem.size(); ++i)
-        QWidget::setTabOrder(ordem.at(i - 1), ordem.at(i));
-}
-
-template <class W>
-W *nomeado(W *w, const char *nome, int largura = 0)
-{
-    w->setObjectName(QLatin1String(nome));
-    if (largura > 0)
-        w->setFixedWidth(largura);
-    return w;
-}
 
 }
 
@@ -212,10 +143,7 @@ void TfrmCadastroClientes::montarDetalhes()
     edtDtNascimento = nomeado(new DateEdit(p), "edtDtNascimento", 100);
     rbJuridica = nomeado(new QRadioButton(QStringLiteral("Pessoa Jurídica"), p), "rbJuridica");
     rbFisica = nomeado(new QRadioButton(QStringLiteral("Pessao Física"), p), "rbFisica");
-    rgTipoFJ = new QButtonGroup(this);
-    rgTipoFJ->setObjectName(QStringLiteral("rgTipoFJ"));
-    rgTipoFJ->addButton(rbJuridica);
-    rgTipoFJ->addButton(rbFisica);
+    rgTipoFJ = grupo(this, QStringLiteral("rgTipoFJ"), {rbJuridica, rbFisica});
     edtOrgExp = nomeado(new UpperLineEdit(10, p), "edtOrgExp", 100);
     edtRG = nomeado(new QLineEdit(p), "edtRG", 160);
     edtRG->setMaxLength(20);
@@ -232,16 +160,10 @@ void TfrmCadastroClientes::montarDetalhes()
     edtTel3 = nomeado(new MaskedEdit(Masks::Phone, p), "edtTel3", 110);
     auto *rbCasado = nomeado(new QRadioButton(QStringLiteral("Casado"), p), "rbCasado");
     auto *rbSolteiro = nomeado(new QRadioButton(QStringLiteral("Solteiro"), p), "rbSolteiro");
-    rgEstadoCivil = new QButtonGroup(this);
-    rgEstadoCivil->setObjectName(QStringLiteral("rgEstadoCivil"));
-    rgEstadoCivil->addButton(rbCasado);
-    rgEstadoCivil->addButton(rbSolteiro);
+    rgEstadoCivil = grupo(this, QStringLiteral("rgEstadoCivil"), {rbCasado, rbSolteiro});
     auto *rbFeminino = nomeado(new QRadioButton(QStringLiteral("Feminino"), p), "rbFeminino");
     auto *rbMasculino = nomeado(new QRadioButton(QStringLiteral("Masculino"), p), "rbMasculino");
-    rgSexo = new QButtonGroup(this);
-    rgSexo->setObjectName(QStringLiteral("rgSexo"));
-    rgSexo->addButton(rbFeminino);
-    rgSexo->addButton(rbMasculino);
+    rgSexo = grupo(this, QStringLiteral("rgSexo"), {rbFeminino, rbMasculino});
 
     lblCNPJ = rotulo(QStringLiteral("CNP&J:"), edtCNPJ, p);
     lblIE = rotulo(QStringLiteral("Inscriação Es&tadual:"), edtIE, p);
@@ -338,16 +260,8 @@ void TfrmCadastroClientes::montarFiltros()
 {
     edtPesquisa()->setObjectName(QStringLiteral("edtlocalizacliente"));
     rgFiltros = nomeado(new QGroupBox(QStringLiteral("Filtros"), painelPesquisa()), "rgFiltros");
-    grpFiltros = new QButtonGroup(rgFiltros);
-    auto *h = new QHBoxLayout(rgFiltros);
-    h->setContentsMargins(8, 2, 8, 2);
-    const QStringList itens = {QStringLiteral("Cliente"), QStringLiteral("CPF"), QStringLiteral("CNPJ")};
-    for (int i = 0; i < itens.size(); ++i) {
-        auto *rb = new QRadioButton(itens.at(i), rgFiltros);
-        rb->setObjectName(QStringLiteral("rbFiltro") + itens.at(i));
-        grpFiltros->addButton(rb, i);
-        h->addWidget(rb);
-    }
+    grpFiltros = opcoes(rgFiltros, QStringLiteral("rbFiltro"),
+                        {QStringLiteral("Cliente"), QStringLiteral("CPF"), QStringLiteral("CNPJ")});
     painelPesquisa()->layout()->addWidget(rgFiltros);
     // Clicking a filter, even the one already chosen, gives the search box back.
     connect(grpFiltros, &QButtonGroup::idClicked, this, &TfrmCadastroClientes::rgFiltrosClick);
@@ -372,11 +286,7 @@ void TfrmCadastroClientes::rgFiltrosClick(int filtro)
     edtPesquisa()->setEnabled(true);
     if (isVisible() && paginas()->currentWidget() == pagListagem())
         edtPesquisa()->setFocus(Qt::OtherFocusReason);
-    try {
-        pesquisar();
-    } catch (const std::exception &e) {
-        Msg::exception(this, e);
-    }
+    atualizarLista();
 }
 
 void TfrmCadastroClientes::edtlocalizaclienteExit()
@@ -491,22 +401,28 @@ void TfrmCadastroClientes::edtClienteExit()
         Msg::warning(this, AvisoNome);
 }
 
+void TfrmCadastroClientes::verificaDocumento(MaskedEdit *edt, bool valido, const QString &pergunta,
+                                             const QString &column, const QString &aviso)
+{
+    if (!editando() || edt->isHidden())
+        return;
+    if (!valido)
+        perguntaCorrecao(edt, pergunta);
+    verificaDuplicado(column, edt->value(), aviso);
+}
+
 void TfrmCadastroClientes::edtCPFExit()
 {
-    if (!editando() || edtCPF->isHidden())
-        return;
-    if (!Validador::cpf(edtCPF->value()))
-        perguntaCorrecao(edtCPF, QStringLiteral("O CPF informado está incorreto. Deseja corrigí-lo agora?"));
-    verificaDuplicado(QStringLiteral("cpf"), edtCPF->value(), AvisoCPF);
+    verificaDocumento(edtCPF, bool(Validador::cpf(edtCPF->value())),
+                      QStringLiteral("O CPF informado está incorreto. Deseja corrigí-lo agora?"), QStringLiteral("cpf"),
+                      AvisoCPF);
 }
 
 void TfrmCadastroClientes::edtCNPJExit()
 {
-    if (!editando() || edtCNPJ->isHidden())
-        return;
-    if (!Validador::cnpj(edtCNPJ->value()))
-        perguntaCorrecao(edtCNPJ, QStringLiteral("O CNPJ informado está incorreto. Deseja corrigí-lo agora?"));
-    verificaDuplicado(QStringLiteral("cnpj"), edtCNPJ->value(), AvisoCNPJ);
+    verificaDocumento(edtCNPJ, bool(Validador::cnpj(edtCNPJ->value())),
+                      QStringLiteral("O CNPJ informado está incorreto. Deseja corrigí-lo agora?"),
+                      QStringLiteral("cnpj"), AvisoCNPJ);
 }
 
 void TfrmCadastroClientes::edtRGExit()

@@ -97,6 +97,9 @@ private:
     bool verificaDuplicado(const QString &column, const QString &value, const QString &aviso);
     // The validity question of a document: Yes puts the focus back, No empties the field.
     void perguntaCorrecao(MaskedEdit *edt, const QString &pergunta);
+    // A shown document's check on leaving its field: the validity question unless `valido`, then the duplicate step.
+    void verificaDocumento(MaskedEdit *edt, bool valido, const QString &pergunta, const QString &column,
+                           const QString &aviso);
 
     Filtro m_filtro = FiltroCliente;
     QList<QWidget *> m_controles; // enabled only while inserting or editing

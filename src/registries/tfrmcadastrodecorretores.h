@@ -1,4 +1,5 @@
 #pragma once
+#include "formulario.h"
 #include "registrywindow.h"
 
 class MaskedEdit;
@@ -13,12 +14,7 @@ class TfrmCadastroDeCorretores : public RegistryWindow
 public:
     explicit TfrmCadastroDeCorretores(QWidget *parent);
 
-    // What a field check did with the field.
-    enum class Saida {
-        Mantido,   // the value stays
-        Apagado,   // invalid: cleared, the user goes on
-        Corrigir   // invalid: cleared and the focus put back for the user to type it again
-    };
+    using Saida = Formulario::Saida;
 
     // The checks run when the focus leaves the CNPJ and UF fields while a row is being entered or
     // changed (and by Salvar for the field that still holds the focus).
@@ -42,8 +38,6 @@ protected:
 
 private:
     void montarDetalhes();
-    void verificarAoSair(QLineEdit *campo, Saida (TfrmCadastroDeCorretores::*verificacao)());
-    Saida pedirCorrecao(QLineEdit *campo, const QString &pergunta);
 
-    bool m_devolvendoFoco = false;
+    Formulario::VerificacoesAoSair m_verificacoes{this};
 };

@@ -1,4 +1,5 @@
 #include "tfrmcadastrodefuncionarios.h"
+#include "formulario.h"
 #include "relacaofuncionarios.h"
 #include "platform/report/report.h"
 #include "platform/report/reportoutputdialog.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+using namespace Formulario;
 
 namespace {
 
@@ -69,53 +72,6 @@ public:
     }
 };
 
-QLabel *rotulo(const QString &texto, QWidget *buddy, QWidget *parent)
-{
-    auto *l = new QLabel(texto, parent);
-    l->setBuddy(buddy);
-    return l;
-}
-
-// One row of the record page: its caption in the first column, its controls left to right.
-void linha(QGridLayout *grid, QLabel *caption, const QList<QWidget *> &controles, bool estica = false)
-{
-    const int row = grid->rowCount();
-    grid->addWidget(caption, row, 0);
-    auto *h = new QHBoxLayout;
-    h->setSpacing(6);
-    for (QWidget *w : controles)
-        h->addWidget(w, estica && controles.size() == 1 ? 1 : 0);
-    if (!estica)
-        h->addStretch(1);
-    grid->addLayout(h, row, 1);
-}
-
-// Sets the tab order of a page's controls. The first one also becomes the first reached from the page:
-// it goes in front of the control that came first so far. Controls that never take the focus (a code
-// shown only) stay out of the chain.
-void ordemDeTabulacao(QWidget *pagina, QList<QWidget *> ordem)
-{
-    ordem.removeIf([](QWidget *w) { return w->focusPolicy() == Qt::NoFocus; });
-    if (ordem.isEmpty())
-        return;
-    QWidget *primeiro = pagina->nextInFocusChain();
-    while (primeiro != pagina && !(pagina->isAncestorOf(primeiro) && primeiro->focusPolicy() != Qt::NoFocus))
-        primeiro = primeiro->nextInFocusChain();
-    if (primeiro != pagina && primeiro != ordem.first())
-        QWidget::setTabOrder(primeiro, ordem.first());
-    for (int i = 1; i < ordem.size(); ++i)
-        QWidget::setTabOrder(ordem.at(i - 1), ordem.at(i));
-}
-
-template <class W>
-W *nomeado(W *w, const char *nome, int largura = 0)
-{
-    w->setObjectName(QLatin1String(nome));
-    if (largura > 0)
-        w->setFixedWidth(largura);
-    return w;
-}
-
 }
 
 TfrmCadastroDeFuncionarios::TfrmCadastroDeFuncionarios(QWidget *parent) : RegistryWindow(configuracao(), parent)
@@ -158,16 +114,10 @@ void TfrmCadastroDeFuncionarios::montarDetalhes()
     edtCodFunc->setFocusPolicy(Qt::NoFocus);
     rbComissionadoSim = nomeado(new QRadioButton(QStringLiteral("Sim"), p), "rbComissionadoSim");
     rbComissionadoNao = nomeado(new QRadioButton(QStringLiteral("Não"), p), "rbComissionadoNao");
-    rgRecebeComissao = new QButtonGroup(this);
-    rgRecebeComissao->setObjectName(QStringLiteral("rgRecebeComissao"));
-    rgRecebeComissao->addButton(rbComissionadoSim);
-    rgRecebeComissao->addButton(rbComissionadoNao);
+    rgRecebeComissao = grupo(this, QStringLiteral("rgRecebeComissao"), {rbComissionadoSim, rbComissionadoNao});
     auto *rbMasculino = nomeado(new QRadioButton(QStringLiteral("Masculino"), p), "rbMasculino");
     auto *rbFeminino = nomeado(new QRadioButton(QStringLiteral("Feminino"), p), "rbFeminino");
-    rgSexo = new QButtonGroup(this);
-    rgSexo->setObjectName(QStringLiteral("rgSexo"));
-    rgSexo->addButton(rbMasculino);
-    rgSexo->addButton(rbFeminino);
+    rgSexo = grupo(this, QStringLiteral("rgSexo"), {rbMasculino, rbFeminino});
 
     gbComissao = nomeado(new QGroupBox(QStringLiteral("Percentuais de Comissão:"), p), "gbComissao");
     edtPercComiss = nomeado(new QLineEdit(gbComissao), "edtPercComiss", 80);
@@ -192,10 +142,7 @@ void TfrmCadastroDeFuncionarios::montarDetalhes()
 
     rbAtivoSim = nomeado(new QRadioButton(QStringLiteral("Sim"), p), "rbAtivoSim");
     rbAtivoNao = nomeado(new QRadioButton(QStringLiteral("Não"), p), "rbAtivoNao");
-    rgAtivo = new QButtonGroup(this);
-    rgAtivo->setObjectName(QStringLiteral("rgAtivo"));
-    rgAtivo->addButton(rbAtivoSim);
-    rgAtivo->addButton(rbAtivoNao);
+    rgAtivo = grupo(this, QStringLiteral("rgAtivo"), {rbAtivoSim, rbAtivoNao});
 
     edtNome = nomeado(new UpperLineEdit(50, p), "edtNome");
     edtEndereco = nomeado(new UpperLineEdit(50, p), "edtEndereco");
@@ -299,16 +246,8 @@ void TfrmCadastroDeFuncionarios::montarListagem()
     new NegritoComFoco(edtPesquisa());
 
     rgTipo = nomeado(new QGroupBox(QStringLiteral("Tipo:"), painelPesquisa()), "rgTipo");
-    grpTipo = new QButtonGroup(rgTipo);
-    auto *h = new QHBoxLayout(rgTipo);
-    h->setContentsMargins(8, 2, 8, 2);
-    const QStringList itens = {QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Todos")};
-    for (int i = 0; i < itens.size(); ++i) {
-        auto *rb = new QRadioButton(itens.at(i), rgTipo);
-        rb->setObjectName(QStringLiteral("rbTipo") + itens.at(i));
-        grpTipo->addButton(rb, i);
-        h->addWidget(rb);
-    }
+    grpTipo = opcoes(rgTipo, QStringLiteral("rbTipo"),
+                     {QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Todos")});
     btnImprimir = new QPushButton(QStringLiteral("Imprimir"), painelPesquisa());
     btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
     btnImprimir->setAutoDefault(false);
@@ -330,11 +269,7 @@ void TfrmCadastroDeFuncionarios::rgTipoClick(int tipo)
     if (QAbstractButton *rb = grpTipo->button(tipo); rb && !rb->isChecked())
         rb->setChecked(true);
     btnImprimir->setText(legendas.at(tipo));
-    try {
-        pesquisar();
-    } catch (const std::exception &e) {
-        Msg::exception(this, e);
-    }
+    atualizarLista();
 }
 
 QString TfrmCadastroDeFuncionarios::comandoPesquisa(const QString &texto, QVariantList *values) const

@@ -1,4 +1,5 @@
 #include "tfrmcadastroempresa.h"
+#include "formulario.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
@@ -20,17 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *botao(QWidget *parent, const QString &texto, const QString &nome)
-{
-    auto *b = new QPushButton(texto, parent);
-    b->setObjectName(nome);
-    b->setMinimumWidth(80);
-    b->setAutoDefault(false);
-    // A click does not take the focus, so it never runs the check of the box being typed in.
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
 
 // The digits at the given 1-based positions of `texto`; empty when a position is missing or is not
 // a digit (a blank or incomplete number).
@@ -135,30 +125,22 @@ void TfrmCadastroEmpresa::montarTela()
     pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
     pnlBotoes->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlBotoes->setFixedHeight(41);
-    auto *barra = new QHBoxLayout(pnlBotoes);
-    barra->setContentsMargins(6, 4, 6, 4);
+    // A click on a button does not take the focus, so it never runs the check of the box being typed in.
+    using Formulario::botao;
     btnAlterar = botao(pnlBotoes, QStringLiteral("Alterar"), QStringLiteral("btnAlterar"));
     btnSalvar = botao(pnlBotoes, QStringLiteral("Salvar"), QStringLiteral("btnSalvar"));
     btnCancelar = botao(pnlBotoes, QStringLiteral("Cancelar"), QStringLiteral("btnCancelar"));
     btnSair = botao(pnlBotoes, QStringLiteral("Sair"), QStringLiteral("btnSair"));
-    barra->addWidget(btnAlterar);
-    barra->addWidget(btnSalvar);
-    barra->addWidget(btnCancelar);
-    barra->addStretch(1);
-    barra->addWidget(btnSair);
+    Formulario::barraDeBotoes(pnlBotoes, {btnAlterar, btnSalvar, btnCancelar}, btnSair);
     janela->addWidget(pnlBotoes);
     connect(btnAlterar, &QPushButton::clicked, this, &TfrmCadastroEmpresa::btnAlterarClick);
     connect(btnSalvar, &QPushButton::clicked, this, &TfrmCadastroEmpresa::btnSalvarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmCadastroEmpresa::btnCancelarClick);
     connect(btnSair, &QPushButton::clicked, this, &TfrmCadastroEmpresa::btnSairClick);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
     auto *conteudo = new QFrame(this);
     conteudo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto *conteudoLayout = new QVBoxLayout(conteudo);
-    conteudoLayout->setContentsMargins(4, 4, 4, 4);
-    conteudoLayout->addWidget(PageControl1);
+    PageControl1 = Formulario::paginas(conteudo);
     janela->addWidget(conteudo, 1);
 
     // "Dados da Empresa"
@@ -316,9 +298,15 @@ void TfrmCadastroEmpresa::montarTela()
         });
 
     // The checks run after the focus colours (installed later, so they filter first); every masked
-    // box is watched so that an empty one is typed into from its first position.
+    // box is watched so that an empty one is typed into from its first position. A check runs only
+    // on a move to another control of this window: not the window losing the focus to a message box
+    // or a menu, and not the window itself disabling or hiding its boxes.
     for (MaskedEdit *e : findChildren<MaskedEdit *>())
         e->installEventFilter(this);
+    for (MaskedEdit *e : {edtCNPJ, edtCPFSocio1, edtCPFSocio2, edtCPFCont})
+        new Formulario::AoSair(
+            e, [this, e](Qt::FocusReason) { verificar(e); },
+            [this, e] { return m_mudandoEstado || m_verificando || !e->isEnabled() || !isVisible(); });
     Ui2::highlightFocusAll(this);
     Ui2::nameUncaptionedControls(this);
 }
@@ -368,14 +356,9 @@ void TfrmCadastroEmpresa::btnSalvarClick()
         const auto fim = qScopeGuard([this] { m_mudandoEstado = false; });
         PageControl1->setCurrentIndex(0);
     }
-    try {
-        m_binder->commit();
-        m_tbl->post();
-    } catch (const std::exception &e) {
-        // Nothing is lost: the row stays pending and the window in editing.
-        Msg::exception(this, e);
+    // A failed save keeps the window in editing.
+    if (!Formulario::gravar(this, m_binder, m_tbl))
         return;
-    }
     setEstado(Navegando);
 }
 
@@ -429,26 +412,7 @@ bool TfrmCadastroEmpresa::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() != QEvent::FocusOut)
-        return QDialog::eventFilter(watched, event);
-    auto *verificada = qobject_cast<MaskedEdit *>(watched);
-    if (verificada != edtCNPJ && verificada != edtCPFSocio1 && verificada != edtCPFSocio2 && verificada != edtCPFCont)
-        return false;
-    const auto reason = static_cast<QFocusEvent *>(event)->reason();
-    // Only a move to another control of this window: not the window losing the focus to a message
-    // box or a menu, and not the window itself disabling or hiding its boxes.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || m_mudandoEstado || m_verificando)
-        return false;
-    auto *caixa = qobject_cast<MaskedEdit *>(watched);
-    if (!caixa || !caixa->isEnabled() || !isVisible())
-        return false;
-    // After the focus has settled on the new control.
-    QPointer<MaskedEdit> alvo(caixa);
-    QTimer::singleShot(0, this, [this, alvo] {
-        if (alvo)
-            verificar(alvo);
-    });
-    return false;
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmCadastroEmpresa::verificar(MaskedEdit *caixa)

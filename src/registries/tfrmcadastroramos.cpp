@@ -1,7 +1,4 @@
 #include "tfrmcadastroramos.h"
-#include "platform/recordbinder.h"
-#include "platform/widgets.h"
-#include <QFormLayout>
 
 namespace {
 RegistryWindow::Config configuracao()
@@ -22,18 +19,7 @@ RegistryWindow::Config configuracao()
 
 TfrmCadastroRamos::TfrmCadastroRamos(QWidget *parent) : RegistryWindow(configuracao(), parent)
 {
-    auto *form = new QFormLayout(pagDetalhes());
-    edtCodigo = new QLineEdit(pagDetalhes());
-    edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
-    edtCodigo->setReadOnly(true);
-    edtCodigo->setFocusPolicy(Qt::NoFocus);
-    edtCodigo->setMaximumWidth(100);
-    edtRamo = new UpperLineEdit(30, pagDetalhes());
-    edtRamo->setObjectName(QStringLiteral("edtRamo"));
-    form->addRow(QStringLiteral("&Código:"), edtCodigo);
-    form->addRow(QStringLiteral("&Ramo:"), edtRamo);
-    binder()->bindInteger(edtCodigo, QStringLiteral("codramo"));
-    binder()->bindText(edtRamo, QStringLiteral("ramo"));
+    edtRamo = paginaCodigoENome(QStringLiteral("&Ramo:"), "edtRamo", 30, &edtCodigo);
     resize(560, 380);
     iniciar();
 }

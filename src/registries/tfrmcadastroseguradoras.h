@@ -1,4 +1,5 @@
 #pragma once
+#include "formulario.h"
 #include "registrywindow.h"
 
 class MaskedEdit;
@@ -15,12 +16,7 @@ class TfrmCadastroSeguradoras : public RegistryWindow
 public:
     explicit TfrmCadastroSeguradoras(QWidget *parent);
 
-    // What a field check did with the field.
-    enum class Saida {
-        Mantido,   // the value stays (valid, or only warned about)
-        Apagado,   // invalid: cleared, the user goes on
-        Corrigir   // invalid: cleared and the focus put back for the user to type it again
-    };
+    using Saida = Formulario::Saida;
 
     // The checks run when the focus leaves the CNPJ and UF fields while a row is being entered or
     // changed (and by Salvar for the field that still holds the focus).
@@ -55,8 +51,6 @@ protected:
 
 private:
     void montarDetalhes();
-    void verificarAoSair(QLineEdit *campo, Saida (TfrmCadastroSeguradoras::*verificacao)());
-    Saida pedirCorrecao(QLineEdit *campo, const QString &pergunta);
 
-    bool m_devolvendoFoco = false;
+    Formulario::VerificacoesAoSair m_verificacoes{this};
 };

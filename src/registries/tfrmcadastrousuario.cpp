@@ -1,4 +1,5 @@
 #include "tfrmcadastrousuario.h"
+#include "formulario.h"
 #include "platform/messages.h"
 #include "platform/passwordhash.h"
 #include "platform/recordbinder.h"
@@ -37,15 +38,6 @@ RegistryWindow::Config configuracao()
     return c;
 }
 
-QLineEdit *caixaSomenteLeitura(QWidget *parent, const QString &nome)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
 }
 
 TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget *parent) : RegistryWindow(configuracao(), parent)
@@ -70,7 +62,7 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget *parent) : RegistryWindow(confi
     form->setVerticalSpacing(10);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
-    edtCodigo = caixaSomenteLeitura(pag, QStringLiteral("edtCodigo"));
+    edtCodigo = Formulario::somenteLeitura(pag, QStringLiteral("edtCodigo"));
     edtCodigo->setFixedWidth(90);
     form->addRow(QStringLiteral("&Código:"), edtCodigo);
 
@@ -81,10 +73,7 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget *parent) : RegistryWindow(confi
     rbAtivoSim->setObjectName(QStringLiteral("rbAtivoSim"));
     rbAtivoNao = new QRadioButton(QStringLiteral("Não"), ativo);
     rbAtivoNao->setObjectName(QStringLiteral("rbAtivoNao"));
-    rgStatus = new QButtonGroup(this);
-    rgStatus->setObjectName(QStringLiteral("rgStatus"));
-    rgStatus->addButton(rbAtivoSim);
-    rgStatus->addButton(rbAtivoNao);
+    rgStatus = Formulario::grupo(this, QStringLiteral("rgStatus"), {rbAtivoSim, rbAtivoNao});
     ativoLayout->addWidget(rbAtivoSim);
     ativoLayout->addSpacing(12);
     ativoLayout->addWidget(rbAtivoNao);
@@ -136,7 +125,7 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget *parent) : RegistryWindow(confi
     if (auto *rotulo = qobject_cast<QLabel *>(form->labelForField(perfil)))
         rotulo->setBuddy(edtPerfil);
 
-    edtDescPerfil = caixaSomenteLeitura(pag, QStringLiteral("edtDescPerfil"));
+    edtDescPerfil = Formulario::somenteLeitura(pag, QStringLiteral("edtDescPerfil"));
     edtDescPerfil->setFixedWidth(300);
     edtDescPerfil->setToolTip(QStringLiteral("Mostra a descrição do perfil selecionado."));
     form->addRow(QStringLiteral("Descrição do Perfil"), edtDescPerfil);

@@ -1,10 +1,7 @@
 #include "tfrmcadcoberturas.h"
 #include "platform/messages.h"
-#include "platform/recordbinder.h"
 #include "platform/recordtable.h"
 #include "platform/sql.h"
-#include "platform/widgets.h"
-#include <QFormLayout>
 
 namespace {
 RegistryWindow::Config configuracao()
@@ -25,18 +22,7 @@ RegistryWindow::Config configuracao()
 
 TfrmCadCoberturas::TfrmCadCoberturas(QWidget *parent) : RegistryWindow(configuracao(), parent)
 {
-    auto *form = new QFormLayout(pagDetalhes());
-    edtCodigo = new QLineEdit(pagDetalhes());
-    edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
-    edtCodigo->setReadOnly(true);
-    edtCodigo->setFocusPolicy(Qt::NoFocus);
-    edtCodigo->setMaximumWidth(100);
-    edtCobertura = new UpperLineEdit(33, pagDetalhes());
-    edtCobertura->setObjectName(QStringLiteral("edtCobertura"));
-    form->addRow(QStringLiteral("&Código:"), edtCodigo);
-    form->addRow(QStringLiteral("C&obertura:"), edtCobertura);
-    binder()->bindInteger(edtCodigo, QStringLiteral("codcobertura"));
-    binder()->bindText(edtCobertura, QStringLiteral("cobertura"));
+    edtCobertura = paginaCodigoENome(QStringLiteral("C&obertura:"), "edtCobertura", 33, &edtCodigo);
     resize(560, 380);
     iniciar();
 }

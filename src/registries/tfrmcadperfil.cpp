@@ -1,52 +1,17 @@
 #include "tfrmcadperfil.h"
+#include "formulario.h"
 #include "tfrmdetalhesperfil.h"
 #include "platform/listmodel.h"
 #include "platform/messages.h"
 #include "platform/recordtable.h"
 #include "platform/widgets.h"
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *botao(QWidget *parent, const QString &texto, const QString &nome)
-{
-    auto *b = new QPushButton(texto, parent);
-    b->setObjectName(nome);
-    b->setMinimumWidth(80);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
-// Enter in the grid chooses its row, like a double click.
-class EnterNaGrade : public QObject
-{
-public:
-    EnterNaGrade(TfrmCadPerfil *janela, QObject *parent) : QObject(parent), m_janela(janela) {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_janela->DBGrid1DblClick();
-                return true;
-            }
-        }
-        return false;
-    }
-private:
-    TfrmCadPerfil *m_janela;
-};
-
-}
 
 TfrmCadPerfil::TfrmCadPerfil(QWidget *parent) : TfrmModelo(parent)
 {
@@ -56,28 +21,20 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent) : TfrmModelo(parent)
     m_lista->setColumns({{QStringLiteral("codperfil"), QStringLiteral("Código"), ListModel::Integer, 70},
                          {QStringLiteral("perfil"), QStringLiteral("Perfil"), ListModel::Text, 360}});
 
-    auto *barra = new QHBoxLayout(pnlBotoes());
-    barra->setContentsMargins(6, 4, 6, 4);
+    using Formulario::botao;
     btnNovo = botao(pnlBotoes(), QStringLiteral("Novo"), QStringLiteral("btnNovo"));
     btnAlterar = botao(pnlBotoes(), QStringLiteral("Alterar"), QStringLiteral("btnAlterar"));
     btnSalvar = botao(pnlBotoes(), QStringLiteral("Salvar"), QStringLiteral("btnSalvar"));
     btnCancelar = botao(pnlBotoes(), QStringLiteral("Cancelar"), QStringLiteral("btnCancelar"));
     btnSair = botao(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
-    for (QPushButton *b : {btnNovo, btnAlterar, btnSalvar, btnCancelar})
-        barra->addWidget(b);
-    barra->addStretch(1);
-    barra->addWidget(btnSair);
+    Formulario::barraDeBotoes(pnlBotoes(), {btnNovo, btnAlterar, btnSalvar, btnCancelar}, btnSair);
     connect(btnNovo, &QPushButton::clicked, this, &TfrmCadPerfil::btnNovoClick);
     connect(btnAlterar, &QPushButton::clicked, this, &TfrmCadPerfil::btnAlterarClick);
     connect(btnSalvar, &QPushButton::clicked, this, &TfrmCadPerfil::btnSalvarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmCadPerfil::btnCancelarClick);
     connect(btnSair, &QPushButton::clicked, this, &TfrmCadPerfil::btnSairClick);
 
-    auto *conteudo = new QVBoxLayout(pnlConteudo());
-    conteudo->setContentsMargins(4, 4, 4, 4);
-    PageControl1 = new QTabWidget(pnlConteudo());
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    conteudo->addWidget(PageControl1);
+    PageControl1 = Formulario::paginas(pnlConteudo());
     auto *descricao = new QWidget;
     descricao->setObjectName(QStringLiteral("tsDescricao"));
     PageControl1->addTab(descricao, QStringLiteral("Descrição"));
@@ -86,7 +43,8 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent) : TfrmModelo(parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     pagina->addWidget(DBGrid1);
     ListModel::setupView(DBGrid1, m_lista);
-    DBGrid1->installEventFilter(new EnterNaGrade(this, DBGrid1));
+    // Enter in the grid chooses its row, like a double click.
+    Formulario::enterAbre(DBGrid1, [this] { DBGrid1DblClick(); });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
 
     // The insertion panel, over the grid, hidden until "Novo".

@@ -1,10 +1,7 @@
 #include "tfrmcaduso.h"
 #include "platform/messages.h"
-#include "platform/recordbinder.h"
 #include "platform/recordtable.h"
 #include "platform/sql.h"
-#include "platform/widgets.h"
-#include <QFormLayout>
 
 namespace {
 RegistryWindow::Config configuracao()
@@ -25,18 +22,7 @@ RegistryWindow::Config configuracao()
 
 TfrmCadUso::TfrmCadUso(QWidget *parent) : RegistryWindow(configuracao(), parent)
 {
-    auto *form = new QFormLayout(pagDetalhes());
-    edtCodigo = new QLineEdit(pagDetalhes());
-    edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
-    edtCodigo->setReadOnly(true);
-    edtCodigo->setFocusPolicy(Qt::NoFocus);
-    edtCodigo->setMaximumWidth(100);
-    edtUso = new UpperLineEdit(30, pagDetalhes());
-    edtUso->setObjectName(QStringLiteral("edtUso"));
-    form->addRow(QStringLiteral("&Código:"), edtCodigo);
-    form->addRow(QStringLiteral("&Uso:"), edtUso);
-    binder()->bindInteger(edtCodigo, QStringLiteral("coduso"));
-    binder()->bindText(edtUso, QStringLiteral("uso"));
+    edtUso = paginaCodigoENome(QStringLiteral("&Uso:"), "edtUso", 30, &edtCodigo);
     resize(560, 380);
     iniciar();
 }

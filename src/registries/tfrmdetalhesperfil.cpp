@@ -1,5 +1,5 @@
 #include "tfrmdetalhesperfil.h"
-#include "platform/messages.h"
+#include "formulario.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
 #include "platform/widgets.h"
@@ -68,19 +68,11 @@ TfrmDetalhesPerfil::TfrmDetalhesPerfil(const QVariant &codPerfil, QWidget *paren
     nome->addWidget(edtPerfil);
     barra->addLayout(nome);
     barra->addStretch(1);
-    btnSair = new QPushButton(QStringLiteral("Sair"), pnlBotoes());
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    btnSair->setMinimumWidth(80);
-    btnSair->setAutoDefault(false);
-    btnSair->setFocusPolicy(Qt::TabFocus);
+    btnSair = Formulario::botao(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
     barra->addWidget(btnSair);
     connect(btnSair, &QPushButton::clicked, this, &TfrmDetalhesPerfil::btnSairClick);
 
-    auto *conteudo = new QVBoxLayout(pnlConteudo());
-    conteudo->setContentsMargins(4, 4, 4, 4);
-    PageControl1 = new QTabWidget(pnlConteudo());
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    conteudo->addWidget(PageControl1);
+    PageControl1 = Formulario::paginas(pnlConteudo());
 
     QWidget *pagina = nullptr;
     QGridLayout *grade = nullptr;
@@ -127,14 +119,9 @@ QCheckBox *TfrmDetalhesPerfil::caixa(const QString &coluna) const
 
 void TfrmDetalhesPerfil::btnSairClick()
 {
-    try {
-        m_binder->commit();
-        m_tbl->post();
-    } catch (const std::exception &e) {
-        // Nothing is lost: the window stays open with the name and the ticks as they are.
-        Msg::exception(this, e);
+    // A failed save keeps the window open with the name and the ticks as they are.
+    if (!Formulario::gravar(this, m_binder, m_tbl))
         return;
-    }
     m_tbl->close();
     close();
 }

@@ -1,11 +1,11 @@
 #include "tfrmparametros.h"
+#include "formulario.h"
 #include "platform/formats.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
 #include "platform/widgets.h"
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,11 +13,10 @@
 namespace {
 QLabel *rotuloNegrito(const QString &texto, QWidget *buddy, QWidget *parent)
 {
-    auto *l = new QLabel(texto, parent);
+    QLabel *l = Formulario::rotulo(texto, buddy, parent);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    l->setBuddy(buddy);
     return l;
 }
 }
@@ -28,15 +27,8 @@ TfrmParametros::TfrmParametros(QWidget *parent) : TfrmModelo(parent)
     m_tbl = new RecordTable(QStringLiteral("cadparametos"), QStringLiteral("codparametro"), this);
     m_binder = new RecordBinder(m_tbl, this);
 
-    auto *barra = new QHBoxLayout(pnlBotoes());
-    barra->setContentsMargins(6, 4, 6, 4);
-    barra->addStretch(1);
-    btnSair = new QPushButton(QStringLiteral("Sair"), pnlBotoes());
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    btnSair->setMinimumWidth(80);
-    btnSair->setAutoDefault(false);
-    btnSair->setFocusPolicy(Qt::TabFocus);
-    barra->addWidget(btnSair);
+    btnSair = Formulario::botao(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
+    Formulario::barraDeBotoes(pnlBotoes(), {}, btnSair);
     connect(btnSair, &QPushButton::clicked, this, &TfrmParametros::btnSairClick);
 
     auto *grade = new QGridLayout(pnlConteudo());
@@ -87,14 +79,9 @@ void TfrmParametros::btnSairClick()
             return;
         }
     }
-    try {
-        m_binder->commit();
-        m_tbl->post();
-    } catch (const std::exception &e) {
-        // Nothing is lost: the window stays open with what was typed.
-        Msg::exception(this, e);
+    // A failed save keeps the window open with what was typed.
+    if (!Formulario::gravar(this, m_binder, m_tbl))
         return;
-    }
     m_tbl->close();
     close();
 }
