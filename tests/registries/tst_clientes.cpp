@@ -1,5 +1,6 @@
 // The clients registry: kinds of client, document checks, search, delete.
 #include "modal.h"
+#include "registrytest.h"
 #include "testdb.h"
 #include "platform/listmodel.h"
 #include "platform/recordtable.h"
@@ -49,35 +50,10 @@ class TstClientes : public QObject
 
     Relogio m_relogio;
 
-    static QStringList listed(TfrmCadastroClientes &w)
-    {
-        QStringList out;
-        for (int r = 0; r < w.lista()->rowCount(); ++r)
-            out << w.lista()->value(r, "cliente").toString();
-        return out;
-    }
-    static QString buttons(RegistryWindow &w)
-    {
-        QString s;
-        for (QPushButton *b : {w.btnNovo(), w.btnAlterar(), w.btnSalvar(), w.btnCancelar(), w.btnExcluir(), w.btnSair()})
-            s += b->isEnabled() ? '1' : '0';
-        return s;
-    }
-    // The record page's controls in the order Tab reaches them, from the page on.
-    static QStringList tabOrder(RegistryWindow &w)
-    {
-        QStringList out;
-        QWidget *page = w.pagDetalhes();
-        for (QWidget *x = page->nextInFocusChain(); x != page; x = x->nextInFocusChain())
-            if (page->isAncestorOf(x) && (x->focusPolicy() & Qt::TabFocus))
-                out << x->objectName();
-        return out;
-    }
-    static bool show(QWidget &w)
-    {
-        w.show();
-        return QTest::qWaitForWindowActive(&w);
-    }
+    static QStringList listed(TfrmCadastroClientes &w) { return RegistryTest::listados(w, "cliente"); }
+    static QString buttons(RegistryWindow &w) { return RegistryTest::botoes(w); }
+    static QStringList tabOrder(RegistryWindow &w) { return RegistryTest::ordemTab(w); }
+    static bool show(QWidget &w) { return RegistryTest::mostrar(w); }
     // After a message box the window gets the activation back (the window system gives it back
     // by itself on a desktop).
     static void activate(QWidget *w)
@@ -110,14 +86,7 @@ class TstClientes : public QObject
     }
     static void openRow(TfrmCadastroClientes &w, const QString &cliente)
     {
-        w.paginas()->setCurrentWidget(w.pagListagem());
-        for (int r = 0; r < w.lista()->rowCount(); ++r)
-            if (w.lista()->value(r, "cliente").toString() == cliente) {
-                w.grade()->setCurrentIndex(w.lista()->index(r, 1));
-                QTest::keyClick(w.grade(), Qt::Key_Return);
-                return;
-            }
-        QFAIL(qPrintable("client not listed: " + cliente));
+        QVERIFY2(RegistryTest::abrirLinha(w, "cliente", cliente), qPrintable("client not listed: " + cliente));
     }
     // Opens a client and starts changing it.
     static void change(TfrmCadastroClientes &w, const QString &cliente)

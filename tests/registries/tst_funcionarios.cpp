@@ -1,5 +1,6 @@
 // The employees registry: defaults, the commission group, the filtered list and its print button.
 #include "modal.h"
+#include "registrytest.h"
 #include "testdb.h"
 #include "platform/listmodel.h"
 #include "platform/recordtable.h"
@@ -32,45 +33,14 @@ class TstFuncionarios : public QObject
 {
     Q_OBJECT
 
-    static QStringList listed(TfrmCadastroDeFuncionarios &w)
-    {
-        QStringList out;
-        for (int r = 0; r < w.lista()->rowCount(); ++r)
-            out << w.lista()->value(r, "nome").toString();
-        return out;
-    }
-    static QString buttons(RegistryWindow &w)
-    {
-        QString s;
-        for (QPushButton *b : {w.btnNovo(), w.btnAlterar(), w.btnSalvar(), w.btnCancelar(), w.btnSair()})
-            s += b->isEnabled() ? '1' : '0';
-        return s;
-    }
-    // The record page's controls in the order Tab reaches them, from the page on.
-    static QStringList tabOrder(RegistryWindow &w)
-    {
-        QStringList out;
-        QWidget *page = w.pagDetalhes();
-        for (QWidget *x = page->nextInFocusChain(); x != page; x = x->nextInFocusChain())
-            if (page->isAncestorOf(x) && (x->focusPolicy() & Qt::TabFocus))
-                out << x->objectName();
-        return out;
-    }
-    static bool show(QWidget &w)
-    {
-        w.show();
-        return QTest::qWaitForWindowActive(&w);
-    }
+    static QStringList listed(TfrmCadastroDeFuncionarios &w) { return RegistryTest::listados(w, "nome"); }
+    // No Excluir in this window.
+    static QString buttons(RegistryWindow &w) { return RegistryTest::botoes(w, false); }
+    static QStringList tabOrder(RegistryWindow &w) { return RegistryTest::ordemTab(w); }
+    static bool show(QWidget &w) { return RegistryTest::mostrar(w); }
     static void openRow(TfrmCadastroDeFuncionarios &w, const QString &nome)
     {
-        w.paginas()->setCurrentWidget(w.pagListagem());
-        for (int r = 0; r < w.lista()->rowCount(); ++r)
-            if (w.lista()->value(r, "nome").toString() == nome) {
-                w.grade()->setCurrentIndex(w.lista()->index(r, 1));
-                QTest::keyClick(w.grade(), Qt::Key_Return);
-                return;
-            }
-        QFAIL(qPrintable("employee not listed: " + nome));
+        QVERIFY2(RegistryTest::abrirLinha(w, "nome", nome), qPrintable("employee not listed: " + nome));
     }
 
 private slots:

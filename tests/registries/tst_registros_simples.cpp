@@ -1,5 +1,6 @@
 // The usages, coverages, insurers and brokers registries, driven through their windows.
 #include "modal.h"
+#include "registrytest.h"
 #include "testdb.h"
 #include "platform/listmodel.h"
 #include "platform/recordtable.h"
@@ -59,34 +60,18 @@ std::unique_ptr<RegistryWindow> criar(const QString &janela)
     return w;
 }
 
-QStringList listados(RegistryWindow &w, const QString &coluna)
-{
-    QStringList out;
-    for (int r = 0; r < w.lista()->rowCount(); ++r)
-        out << w.lista()->value(r, coluna).toString();
-    return out;
-}
+using RegistryTest::listados;
 
 // Novo Alterar Salvar Cancelar Excluir Sair, 1 = enabled.
 QString botoes(RegistryWindow &w)
 {
-    QString s;
-    for (QPushButton *b : {w.btnNovo(), w.btnAlterar(), w.btnSalvar(), w.btnCancelar(), w.btnExcluir(), w.btnSair()})
-        s += b->isEnabled() ? '1' : '0';
-    return s;
+    return RegistryTest::botoes(w);
 }
 
 // Opens the listed row whose name column holds `nome`, as Enter in the grid does.
 bool abrir(RegistryWindow &w, const QString &coluna, const QString &nome)
 {
-    for (int r = 0; r < w.lista()->rowCount(); ++r)
-        if (w.lista()->value(r, coluna).toString() == nome) {
-            w.paginas()->setCurrentWidget(w.pagListagem());
-            w.grade()->setCurrentIndex(w.lista()->index(r, 1));
-            QTest::keyClick(w.grade(), Qt::Key_Return);
-            return w.estado() == RegistryWindow::RegistroAberto;
-        }
-    return false;
+    return RegistryTest::abrirLinha(w, coluna, nome) && w.estado() == RegistryWindow::RegistroAberto;
 }
 
 // Types into a field from its start (a masked field fills its positions in order).

@@ -1,5 +1,6 @@
 // The common registry pattern, driven through the lines registry.
 #include "modal.h"
+#include "registrytest.h"
 #include "testdb.h"
 #include "platform/listmodel.h"
 #include "platform/recordtable.h"
@@ -16,29 +17,11 @@ class TstRegistryWindow : public QObject
 {
     Q_OBJECT
 
-    static QStringList listed(RegistryWindow &w)
-    {
-        QStringList out;
-        for (int r = 0; r < w.lista()->rowCount(); ++r)
-            out << w.lista()->value(r, "ramo").toString();
-        return out;
-    }
-    static QString buttons(RegistryWindow &w)
-    {
-        QString s;
-        for (QPushButton *b : {w.btnNovo(), w.btnAlterar(), w.btnSalvar(), w.btnCancelar(), w.btnExcluir(), w.btnSair()})
-            s += b->isEnabled() ? '1' : '0';
-        return s;
-    }
+    static QStringList listed(RegistryWindow &w) { return RegistryTest::listados(w, "ramo"); }
+    static QString buttons(RegistryWindow &w) { return RegistryTest::botoes(w); }
     static void openRow(RegistryWindow &w, const QString &ramo)
     {
-        for (int r = 0; r < w.lista()->rowCount(); ++r)
-            if (w.lista()->value(r, "ramo").toString() == ramo) {
-                w.grade()->setCurrentIndex(w.lista()->index(r, 1));
-                QTest::keyClick(w.grade(), Qt::Key_Return);
-                return;
-            }
-        QFAIL(qPrintable("row not listed: " + ramo));
+        QVERIFY2(RegistryTest::abrirLinha(w, "ramo", ramo), qPrintable("row not listed: " + ramo));
     }
 
 private slots:
