@@ -1,4 +1,5 @@
 #include "tfrmcadastroempresa.h"
+#include "shell/tfrmmodelo.h"
 #include "formulario.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
@@ -452,12 +453,7 @@ void TfrmCadastroEmpresa::showEvent(QShowEvent *event)
 {
     if (!m_centrada) {
         m_centrada = true;
-        QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (tela) {
-            QRect r = frameGeometry();
-            r.moveCenter(tela->availableGeometry().center());
-            move(r.topLeft());
-        }
+        TfrmModelo::centralizar(this);
     }
     QDialog::showEvent(event);
 }

@@ -79,14 +79,19 @@ void TfrmModelo::showEvent(QShowEvent *event)
         m_centrada = true;
         // A window is never shown empty: at least the toolbar panel and a strip of content.
         setFixedSize(size().expandedTo(QSize(160, AlturaBotoes + 40)));
-        QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (tela) {
-            QRect r = frameGeometry();
-            r.moveCenter(tela->availableGeometry().center());
-            move(r.topLeft());
-        }
+        centralizar(this);
     }
     QDialog::showEvent(event);
+}
+
+void TfrmModelo::centralizar(QWidget *janela)
+{
+    QScreen *tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    QRect r = janela->frameGeometry();
+    r.moveCenter(tela->availableGeometry().center());
+    janela->move(r.topLeft());
 }
 
 void TfrmModelo::LiberaMemoria()

@@ -28,6 +28,9 @@ public:
     // window events.
     void LiberaMemoria();
 
+    // Centres a window on the screen that holds it (the company window, which is not a TfrmModelo, too).
+    static void centralizar(QWidget *janela);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
