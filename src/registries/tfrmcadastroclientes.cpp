@@ -122,8 +122,8 @@ TfrmCadastroClientes::TfrmCadastroClientes(QWidget *parent) : RegistryWindow(con
         });
 
     resize(940, 640);
+    aplicarFiltro(FiltroCliente);
     iniciar();
-    rgFiltrosClick(FiltroCliente);
 }
 
 void TfrmCadastroClientes::montarDetalhes()
@@ -274,11 +274,17 @@ bool TfrmCadastroClientes::editando() const
 
 void TfrmCadastroClientes::rgFiltrosClick(int filtro)
 {
+    if (aplicarFiltro(filtro))
+        atualizarLista();
+}
+
+bool TfrmCadastroClientes::aplicarFiltro(int filtro)
+{
     static const QStringList prompts = {QStringLiteral("Digite o nome do Cliente desejado:"),
                                         QStringLiteral("Digite o CPF do Cliente desejado:"),
                                         QStringLiteral("Digite o CNPJ do Cliente desejado:")};
     if (filtro < 0 || filtro >= prompts.size())
-        return;
+        return false;
     m_filtro = Filtro(filtro);
     if (QAbstractButton *rb = grpFiltros->button(filtro); rb && !rb->isChecked())
         rb->setChecked(true);
@@ -286,7 +292,7 @@ void TfrmCadastroClientes::rgFiltrosClick(int filtro)
     edtPesquisa()->setEnabled(true);
     if (isVisible() && paginas()->currentWidget() == pagListagem())
         edtPesquisa()->setFocus(Qt::OtherFocusReason);
-    atualizarLista();
+    return true;
 }
 
 void TfrmCadastroClientes::edtlocalizaclienteExit()

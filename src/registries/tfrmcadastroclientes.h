@@ -87,6 +87,8 @@ protected:
     void estadoMudou() override;
 
 private:
+    // Sets the filter, its prompt and the search box, without running the list; false for an unknown filter.
+    bool aplicarFiltro(int filtro);
     void montarDetalhes();
     void montarObservacoes();
     void montarFiltros();

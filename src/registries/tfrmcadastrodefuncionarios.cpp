@@ -98,8 +98,8 @@ TfrmCadastroDeFuncionarios::TfrmCadastroDeFuncionarios(QWidget *parent) : Regist
     resize(960, 620);
     // The record page opens on the first employee, read-only.
     tabela()->first();
+    aplicarTipo(TipoAtivo);
     iniciar();
-    rgTipoClick(TipoAtivo);
 }
 
 void TfrmCadastroDeFuncionarios::montarDetalhes()
@@ -261,15 +261,21 @@ void TfrmCadastroDeFuncionarios::montarListagem()
 
 void TfrmCadastroDeFuncionarios::rgTipoClick(int tipo)
 {
+    if (aplicarTipo(tipo))
+        atualizarLista();
+}
+
+bool TfrmCadastroDeFuncionarios::aplicarTipo(int tipo)
+{
     static const QStringList legendas = {QStringLiteral("Imprimir Ativos"), QStringLiteral("Imprimir Inativos"),
                                          QStringLiteral("Imprimir Todos")};
     if (tipo < 0 || tipo >= legendas.size())
-        return;
+        return false;
     m_tipo = Tipo(tipo);
     if (QAbstractButton *rb = grpTipo->button(tipo); rb && !rb->isChecked())
         rb->setChecked(true);
     btnImprimir->setText(legendas.at(tipo));
-    atualizarLista();
+    return true;
 }
 
 QString TfrmCadastroDeFuncionarios::comandoPesquisa(const QString &texto, QVariantList *values) const

@@ -85,6 +85,8 @@ protected:
     void estadoMudou() override;
 
 private:
+    // Sets the type and the print button's caption, without running the list; false for an unknown type.
+    bool aplicarTipo(int tipo);
     void montarDetalhes();
     void montarListagem();
 
