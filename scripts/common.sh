@@ -3,7 +3,8 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${VENDRAL_BUILD_DIR:-$ROOT/build}"
-LOCAL_DIR="$ROOT/.local"
+# VENDRAL_LOCAL_DIR puts the private server elsewhere (one server shared by several checkouts).
+LOCAL_DIR="${VENDRAL_LOCAL_DIR:-$ROOT/.local}"
 DB_DIR="$LOCAL_DIR/mariadb"
 DB_PORT="${VENDRAL_DB_PORT:-3316}"
 DB_NAME="zirera"
