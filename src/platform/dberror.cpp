@@ -1,8 +1,10 @@
 #include "dberror.h"
 
-DbError::DbError(const QString &purpose, const QString &serverMessage, const QString &statement)
+DbError::DbError(const QString &purpose, const QString &serverMessage, const QString &statement,
+                 bool connectionLost)
     : std::runtime_error((purpose + QStringLiteral(": ") + serverMessage).toStdString()),
-      m_purpose(purpose), m_serverMessage(serverMessage), m_statement(statement)
+      m_purpose(purpose), m_serverMessage(serverMessage), m_statement(statement),
+      m_connectionLost(connectionLost)
 {
 }
 
