@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -80,6 +82,8 @@ public:
             args << "--user=root";
         m_server.setProgram(tool("mariadbd"));
         m_server.setArguments(args);
+        // The server ends with the test program, even when the test program is ended abruptly.
+        m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_server.start();
         if (!m_server.waitForStarted(10000)) {
             *why = "mariadbd did not start: " + m_server.errorString();
