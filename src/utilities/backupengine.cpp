@@ -29,11 +29,6 @@ qint64 folderSize(const QString &path)
     return total;
 }
 
-QString sizeText(qint64 bytes)
-{
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-}
-
 // The pictures and documents of a folder: *.bmp, *.jpg and *.pdf in any letter case.
 QFileInfoList picturesIn(const QString &folder)
 {
@@ -133,6 +128,11 @@ QString BackupEngine::picturesFolder(const AppSettings &settings, const QString 
     QDir data(serverDataDir);
     data.cdUp();
     return data.absolutePath();
+}
+
+QString BackupEngine::sizeText(qint64 bytes)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 QString BackupEngine::stepText(Step step)

@@ -55,6 +55,8 @@ public:
     // that holds the server's data folder.
     static QString picturesFolder(const AppSettings &settings, const QString &serverDataDir);
     static QString stepText(Step step);
+    // A size as the user reads it ("1,5 GB").
+    static QString sizeText(qint64 bytes);
 
     // Reads what it needs from the shared connection (the tables, the server's data folder and
     // table-name rule), checks the tools, the folders and the free space, then starts the copy.
