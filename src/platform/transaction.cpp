@@ -10,13 +10,7 @@ bool g_open = false;
 
 QString driverMessage(const QSqlDatabase &db)
 {
-    const QSqlError e = db.lastError();
-    QString text = e.databaseText();
-    if (text.isEmpty())
-        text = e.text();
-    if (text.isEmpty())
-        text = db.isOpen() ? QStringLiteral("erro desconhecido") : QStringLiteral("sem conexão com o banco de dados");
-    return text;
+    return DbError::messageOf(db.lastError(), db.isOpen());
 }
 
 }

@@ -31,7 +31,7 @@ UpperLineEdit *field(QWidget *parent, const QString &nome, int tamanho)
 
 // The amount as typed in this window: digits with "." as the decimal mark (every "," is typed as
 // "."); digits alone are a whole number. Throws ConversionError for anything else.
-double lerValor(const QString &texto)
+double readAmount(const QString &texto)
 {
     static const QRegularExpression numero(QStringLiteral("^(\\d{1,12}(\\.\\d*)?|\\.\\d+)$"));
     const QString t = texto.trimmed();
@@ -172,7 +172,7 @@ bool TfrmReciboAvulso::edtValorExit()
     }
     double valor = 0.0;
     try {
-        valor = lerValor(texto);
+        valor = readAmount(texto);
     } catch (const ConversionError &e) {
         Msg::error(this, e.message());
         return false;

@@ -86,15 +86,15 @@ private:
     QHBoxLayout *m_linha = nullptr;
 };
 
-UpperLineEdit *maiusculas(int tamanho) { return new UpperLineEdit(tamanho); }
-LowerLineEdit *minusculas(int tamanho) { return new LowerLineEdit(tamanho); }
-QLineEdit *comoDigitado(int tamanho)
+UpperLineEdit *upperBox(int tamanho) { return new UpperLineEdit(tamanho); }
+LowerLineEdit *lowerBox(int tamanho) { return new LowerLineEdit(tamanho); }
+QLineEdit *asTypedBox(int tamanho)
 {
     auto *e = new QLineEdit;
     e->setMaxLength(tamanho);
     return e;
 }
-MaskedEdit *mascara(const QString &m) { return new MaskedEdit(m); }
+MaskedEdit *maskedBox(const QString &m) { return new MaskedEdit(m); }
 
 }
 
@@ -150,32 +150,32 @@ void TfrmCadastroEmpresa::buildScreen()
     PageControl1->addTab(tsEmpresa, QStringLiteral("Dados da Empresa"));
     Page p1(tsEmpresa);
     p1.newRow();
-    edtCNPJ = p1.box(mascara(Masks::Cnpj), QStringLiteral("CNPJ:"), QStringLiteral("edtCNPJ"), 150);
-    edtIE = p1.box(comoDigitado(25), QStringLiteral("Incrição Estadual:"), QStringLiteral("edtIE"), 170);
+    edtCNPJ = p1.box(maskedBox(Masks::Cnpj), QStringLiteral("CNPJ:"), QStringLiteral("edtCNPJ"), 150);
+    edtIE = p1.box(asTypedBox(25), QStringLiteral("Incrição Estadual:"), QStringLiteral("edtIE"), 170);
     edtDtConstituicao = p1.box(new DateEdit, QStringLiteral("Data Constituição:"),
                                  QStringLiteral("edtDtConstituicao"), 100);
     p1.endRow();
     p1.newRow();
-    edtRazaoSocial = p1.box(maiusculas(50), QStringLiteral("Razão Social:"), QStringLiteral("edtRazaoSocial"));
+    edtRazaoSocial = p1.box(upperBox(50), QStringLiteral("Razão Social:"), QStringLiteral("edtRazaoSocial"));
     p1.newRow();
-    edtFantasia = p1.box(maiusculas(50), QStringLiteral("Nome Fantasia:"), QStringLiteral("edtFantasia"));
+    edtFantasia = p1.box(upperBox(50), QStringLiteral("Nome Fantasia:"), QStringLiteral("edtFantasia"));
     p1.newRow();
-    edtEndereco = p1.box(maiusculas(50), QStringLiteral("Endereço:"), QStringLiteral("edtEndereco"));
+    edtEndereco = p1.box(upperBox(50), QStringLiteral("Endereço:"), QStringLiteral("edtEndereco"));
     p1.newRow();
-    edtBairro = p1.box(maiusculas(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairro"));
-    edtCidade = p1.box(maiusculas(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidade"));
-    edtUF = p1.box(maiusculas(2), QStringLiteral("UF"), QStringLiteral("edtUF"), 40);
+    edtBairro = p1.box(upperBox(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairro"));
+    edtCidade = p1.box(upperBox(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidade"));
+    edtUF = p1.box(upperBox(2), QStringLiteral("UF"), QStringLiteral("edtUF"), 40);
     p1.newRow();
-    edtCEP = p1.box(mascara(Masks::Cep), QStringLiteral("CEP:"), QStringLiteral("edtCEP"), 100);
-    edtTelefone = p1.box(mascara(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelefone"), 120);
-    edtTelefone2 = p1.box(mascara(Masks::Phone), QStringLiteral("Telefone2 :"), QStringLiteral("edtTelefone2"), 120);
-    edtFax = p1.box(mascara(Masks::Phone), QStringLiteral("Fax:"), QStringLiteral("edtFax"), 120);
+    edtCEP = p1.box(maskedBox(Masks::Cep), QStringLiteral("CEP:"), QStringLiteral("edtCEP"), 100);
+    edtTelefone = p1.box(maskedBox(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelefone"), 120);
+    edtTelefone2 = p1.box(maskedBox(Masks::Phone), QStringLiteral("Telefone2 :"), QStringLiteral("edtTelefone2"), 120);
+    edtFax = p1.box(maskedBox(Masks::Phone), QStringLiteral("Fax:"), QStringLiteral("edtFax"), 120);
     p1.endRow();
     p1.newRow();
-    edtEmail = p1.box(minusculas(50), QStringLiteral("E-mail:"), QStringLiteral("edtEmail"), 320);
+    edtEmail = p1.box(lowerBox(50), QStringLiteral("E-mail:"), QStringLiteral("edtEmail"), 320);
     p1.endRow();
     p1.newRow();
-    edtMensagem = p1.box(maiusculas(60), QStringLiteral("Mensagem OS:"), QStringLiteral("edtMensagem"));
+    edtMensagem = p1.box(upperBox(60), QStringLiteral("Mensagem OS:"), QStringLiteral("edtMensagem"));
     edtMensagem->setToolTip(QStringLiteral("Esta mensagem devertá conter até 50 caracteres"));
     p1.finish();
 
@@ -200,19 +200,19 @@ void TfrmCadastroEmpresa::buildScreen()
         if (i == 1)
             p2.heading(QString());
         p2.newRow();
-        *s.nome = p2.box(maiusculas(50), i == 0 ? QStringLiteral("Primeiro Sócio:") : QStringLiteral("Segundo Sócio:"),
+        *s.nome = p2.box(upperBox(50), i == 0 ? QStringLiteral("Primeiro Sócio:") : QStringLiteral("Segundo Sócio:"),
                            QStringLiteral("edtSocio") + n);
         p2.newRow();
-        *s.endereco = p2.box(maiusculas(50), QStringLiteral("Endereço:"), QStringLiteral("edtEnderecoSocio") + n);
+        *s.endereco = p2.box(upperBox(50), QStringLiteral("Endereço:"), QStringLiteral("edtEnderecoSocio") + n);
         p2.newRow();
-        *s.bairro = p2.box(maiusculas(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairroSocio") + n);
-        *s.cidade = p2.box(maiusculas(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidadeSocio") + n);
-        *s.uf = p2.box(maiusculas(2), QStringLiteral("UF"), QStringLiteral("edtUFSocio") + n, 40);
+        *s.bairro = p2.box(upperBox(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairroSocio") + n);
+        *s.cidade = p2.box(upperBox(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidadeSocio") + n);
+        *s.uf = p2.box(upperBox(2), QStringLiteral("UF"), QStringLiteral("edtUFSocio") + n, 40);
         p2.newRow();
-        *s.cpf = p2.box(mascara(Masks::Cpf), QStringLiteral("CPF:"), QStringLiteral("edtCPFSocio") + n, 120);
-        *s.identidade = p2.box(maiusculas(20), QStringLiteral("Identidade:"), QStringLiteral("edtIdentidadeSocio") + n, 150);
-        *s.tel = p2.box(mascara(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelSocio") + n, 120);
-        *s.cel = p2.box(mascara(Masks::Phone), QStringLiteral("Celular:"), QStringLiteral("edtCelSocio") + n, 120);
+        *s.cpf = p2.box(maskedBox(Masks::Cpf), QStringLiteral("CPF:"), QStringLiteral("edtCPFSocio") + n, 120);
+        *s.identidade = p2.box(upperBox(20), QStringLiteral("Identidade:"), QStringLiteral("edtIdentidadeSocio") + n, 150);
+        *s.tel = p2.box(maskedBox(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelSocio") + n, 120);
+        *s.cel = p2.box(maskedBox(Masks::Phone), QStringLiteral("Celular:"), QStringLiteral("edtCelSocio") + n, 120);
         p2.endRow();
     }
     p2.finish();
@@ -223,36 +223,36 @@ void TfrmCadastroEmpresa::buildScreen()
     PageControl1->addTab(tsContador, QStringLiteral("Dados Contador"));
     Page p3(tsContador);
     p3.newRow();
-    edtEmpCont = p3.box(maiusculas(50), QStringLiteral("Empresa:"), QStringLiteral("edtEmpCont"));
-    edtCNPJCont = p3.box(mascara(Masks::Cnpj), QStringLiteral("CNPJ:"), QStringLiteral("edtCNPJCont"), 150);
+    edtEmpCont = p3.box(upperBox(50), QStringLiteral("Empresa:"), QStringLiteral("edtEmpCont"));
+    edtCNPJCont = p3.box(maskedBox(Masks::Cnpj), QStringLiteral("CNPJ:"), QStringLiteral("edtCNPJCont"), 150);
     p3.newRow();
-    edtEnderecoCont = p3.box(maiusculas(50), QStringLiteral("Endereço:"), QStringLiteral("edtEnderecoCont"));
-    edtNumeroCont = p3.box(comoDigitado(9), QStringLiteral("Número:"), QStringLiteral("edtNumeroCont"), 80);
+    edtEnderecoCont = p3.box(upperBox(50), QStringLiteral("Endereço:"), QStringLiteral("edtEnderecoCont"));
+    edtNumeroCont = p3.box(asTypedBox(9), QStringLiteral("Número:"), QStringLiteral("edtNumeroCont"), 80);
     p3.newRow();
-    edtComplementoCont = p3.box(comoDigitado(20), QStringLiteral("Complemento do Endereço:"),
+    edtComplementoCont = p3.box(asTypedBox(20), QStringLiteral("Complemento do Endereço:"),
                                   QStringLiteral("edtComplementoCont"), 200);
-    edtCodMuniIbgeCont = p3.box(comoDigitado(9), QStringLiteral("Cód. Município IBGE:"),
+    edtCodMuniIbgeCont = p3.box(asTypedBox(9), QStringLiteral("Cód. Município IBGE:"),
                                   QStringLiteral("edtCodMuniIbgeCont"), 130);
     p3.endRow();
     p3.newRow();
-    edtBairroCont = p3.box(maiusculas(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairroCont"));
-    edtCidadeCont = p3.box(maiusculas(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidadeCont"));
-    edtUFCont = p3.box(maiusculas(2), QStringLiteral("UF"), QStringLiteral("edtUFCont"), 40);
+    edtBairroCont = p3.box(upperBox(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairroCont"));
+    edtCidadeCont = p3.box(upperBox(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidadeCont"));
+    edtUFCont = p3.box(upperBox(2), QStringLiteral("UF"), QStringLiteral("edtUFCont"), 40);
     p3.newRow();
-    edtCEPCont = p3.box(mascara(Masks::Cep), QStringLiteral("CEP:"), QStringLiteral("edtCEPCont"), 100);
-    edtTelCont = p3.box(mascara(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelCont"), 120);
-    edtFaxCont = p3.box(mascara(Masks::Phone), QStringLiteral("Fax:"), QStringLiteral("edtFaxCont"), 120);
-    edtCelCont = p3.box(mascara(Masks::Phone), QStringLiteral("Celular:"), QStringLiteral("edtCelCont"), 120);
+    edtCEPCont = p3.box(maskedBox(Masks::Cep), QStringLiteral("CEP:"), QStringLiteral("edtCEPCont"), 100);
+    edtTelCont = p3.box(maskedBox(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelCont"), 120);
+    edtFaxCont = p3.box(maskedBox(Masks::Phone), QStringLiteral("Fax:"), QStringLiteral("edtFaxCont"), 120);
+    edtCelCont = p3.box(maskedBox(Masks::Phone), QStringLiteral("Celular:"), QStringLiteral("edtCelCont"), 120);
     p3.endRow();
     p3.newRow();
-    edtContador = p3.box(maiusculas(50), QStringLiteral("Contator Responsável:"), QStringLiteral("edtContador"));
+    edtContador = p3.box(upperBox(50), QStringLiteral("Contator Responsável:"), QStringLiteral("edtContador"));
     p3.newRow();
-    edtCRCCont = p3.box(maiusculas(20), QStringLiteral("CRC:"), QStringLiteral("edtCRCCont"), 150);
-    edtCPFCont = p3.box(mascara(Masks::Cpf), QStringLiteral("CPF:"), QStringLiteral("edtCPFCont"), 120);
-    edtIdentidadeCont = p3.box(maiusculas(20), QStringLiteral("Identidade:"), QStringLiteral("edtIdentidadeCont"), 150);
+    edtCRCCont = p3.box(upperBox(20), QStringLiteral("CRC:"), QStringLiteral("edtCRCCont"), 150);
+    edtCPFCont = p3.box(maskedBox(Masks::Cpf), QStringLiteral("CPF:"), QStringLiteral("edtCPFCont"), 120);
+    edtIdentidadeCont = p3.box(upperBox(20), QStringLiteral("Identidade:"), QStringLiteral("edtIdentidadeCont"), 150);
     p3.endRow();
     p3.newRow();
-    edtEmailCont = p3.box(minusculas(50), QStringLiteral("E-mail:"), QStringLiteral("edtEmailCont"), 320);
+    edtEmailCont = p3.box(lowerBox(50), QStringLiteral("E-mail:"), QStringLiteral("edtEmailCont"), 320);
     p3.endRow();
     p3.finish();
 
