@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -128,6 +129,12 @@ private slots:
         QTest::keyClick(w.edtCNPJ, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), w.edtCNPJ);
         QCOMPARE(w.state(), TfrmCadastroEmpresa::Editing);
+        // Esc does not close it, and it stands centred, as the base window does.
+        QTest::keyClick(w.edtCNPJ, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        const QPoint centre = w.screen()->availableGeometry().center();
+        QVERIFY(qAbs(w.frameGeometry().center().x() - centre.x()) <= 2);
+        QVERIFY(qAbs(w.frameGeometry().center().y() - centre.y()) <= 2);
         w.btnCancelar->click();
         QCOMPARE(botoes(w), QString("1001"));
     }
