@@ -1,4 +1,5 @@
 #pragma once
+#include "fieldcheckresult.h"
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -7,13 +8,6 @@
 class QLineEdit;
 class QWidget;
 class RecordBinder;
-
-// What a field's check did with the field.
-enum class FieldCheckResult {
-    Kept,    // the value stays (valid, or only warned about)
-    Cleared, // invalid: cleared, the user goes on
-    Retype   // invalid: cleared and the focus put back for the user to type it again
-};
 
 // The checks a window runs as the focus leaves its fields, and on saving for the field still focused.
 class FieldChecks
