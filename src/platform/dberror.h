@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+
+class QSqlError;
 #include <stdexcept>
 
 // The one error type of the database layer: what the program was doing, the server's message and the
@@ -18,6 +20,10 @@ public:
     bool connectionLost() const { return m_connectionLost; }
     // The text shown in the error box.
     QString displayText() const;
+
+    // The server's (or the driver's) message of a failed request; a stand-in text when there is none,
+    // naming a missing connection when `connected` is false.
+    static QString messageOf(const QSqlError &error, bool connected);
 
 private:
     QString m_purpose;

@@ -8,13 +8,7 @@ namespace {
 
 QString serverMessage(const QSqlQuery &q)
 {
-    const QSqlError e = q.lastError();
-    QString text = e.databaseText();
-    if (text.isEmpty())
-        text = e.text();
-    if (text.isEmpty())
-        text = Database::isOpen() ? QStringLiteral("erro desconhecido") : QStringLiteral("sem conexão com o banco de dados");
-    return text;
+    return DbError::messageOf(q.lastError(), Database::isOpen());
 }
 
 // Errors that mean the connection is gone rather than that the statement was refused.
