@@ -41,6 +41,9 @@ TfrmBackup::TfrmBackup(QWidget *parent) : TfrmModelo(parent)
     btnBackup->setAutoDefault(false);
     layout->addWidget(btnBackup);
     connect(btnBackup, &QPushButton::clicked, this, &TfrmBackup::btnBackupClick);
+    // The window opens on its one command.
+    QWidget::setTabOrder(btnBackup, btnSair);
+    btnBackup->setFocus();
     resize(360, TfrmModelo::ToolbarHeight + 130);
 
     connect(&m_engine, &BackupEngine::stepChanged, this, &TfrmBackup::showStep);
@@ -159,6 +162,7 @@ void TfrmBackup::engineFinished()
 {
     if (m_progress) {
         m_progress->disconnect(&m_engine); // closing it is no cancel
+        m_progress->hide();                 // before the message box, whose loop would keep it
         m_progress->deleteLater();
         m_progress = nullptr;
     }
