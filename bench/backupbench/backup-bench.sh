@@ -3,18 +3,19 @@
 # its preparation, the read-only scratch server's rows and checksums of every table) beside a plain
 # `cp -a` of the server's whole data folder onto the same disk, alternately, and prints a Markdown table.
 #
-#   bash bench/backupbench/backup-bench.sh [RUNS]        (default 2 runs of each)
+#   bash bench/backupbench/backup-bench.sh [RUNS]        (default 3 runs of each)
 #
 # The server is only read. VENDRAL_BENCH_SETTINGS names its vendral.ini (default the shared bench
 # server's, /work/benchdb/vendral.ini), VENDRAL_BENCH_DATABASE the database (default vendral_bench);
 # copies go under VENDRAL_BACKUP_BENCH_DIR (default /work/tmp-backup-bench, on the same disk) and are
-# removed after each run. Each time includes a final `sync`, so that both have written their data out.
+# removed after each run. Each time includes a `sync`, so that both have written their data out: the
+# copy's is counted once mariadb-backup has finished, before the proof starts.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 settings="${VENDRAL_BENCH_SETTINGS:-/work/benchdb/vendral.ini}"
 database="${VENDRAL_BENCH_DATABASE:-vendral_bench}"
 work="${VENDRAL_BACKUP_BENCH_DIR:-/work/tmp-backup-bench}"
-runs="${1:-2}"
+runs="${1:-3}"
 datadir="$(sed -n 's/^server_data_dir=//p' "$settings")"
 [ -d "$datadir" ] || { echo "no data folder in $settings" >&2; exit 2; }
 

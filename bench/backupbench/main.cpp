@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -45,9 +46,18 @@ int main(int argc, char **argv)
 
     BackupEngine engine;
     QElapsedTimer total;
+    // The copy counts as done once it is on the disk, as a plain copy followed by sync: the data
+    // written are flushed when the proof begins, and that time goes to the copy, not to the proof.
+    qint64 syncMs = 0;
     QObject::connect(&engine, &BackupEngine::stepChanged, &engine, [&](BackupEngine::Step step) {
         err << QString::number(total.elapsed() / 1000.0, 'f', 1) << " s: " << BackupEngine::stepText(step) << "\n";
         err.flush();
+        if (step == BackupEngine::Proving) {
+            QElapsedTimer t;
+            t.start();
+            sync();
+            syncMs = t.elapsed();
+        }
     });
     QObject::connect(&engine, &BackupEngine::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     total.start();
@@ -61,9 +71,9 @@ int main(int argc, char **argv)
     qint64 rows = 0;
     for (const TableSum &t : engine.manifest().tables)
         rows += t.rows;
-    // copy, prepare, proof, files, total (ms), bytes, tables, rows
-    out << engine.duration(BackupEngine::Copying) << '\t' << engine.duration(BackupEngine::Preparing) << '\t'
-        << engine.duration(BackupEngine::Proving) << '\t' << engine.duration(BackupEngine::CopyingFiles) << '\t' << totalMs
+    // copy (with its sync), prepare, proof, files, total (ms), bytes, tables, rows
+    out << engine.duration(BackupEngine::Copying) + syncMs << '\t' << engine.duration(BackupEngine::Preparing) << '\t'
+        << engine.duration(BackupEngine::Proving) - syncMs << '\t' << engine.duration(BackupEngine::CopyingFiles) << '\t' << totalMs
         << '\t' << engine.bytesCopied() << '\t' << engine.manifest().tables.size() << '\t' << rows << "\n";
     if (!parser.isSet(keep))
         QDir(request.datedFolder).removeRecursively();
