@@ -246,7 +246,7 @@ private slots:
                 cancel = b;
         QVERIFY(cancel);
         ModalAnswer cancelled(QMessageBox::Yes, 60000);
-        QTest::qWait(300);
+        QTest::qWait(100); // the copy tool is at work
         cancel->click();
         QVERIFY(cancelled.wait());
         QCOMPARE(cancelled.text(), QString("Processo de cópia cancelada."));
