@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -162,6 +163,10 @@ void TfrmSeguro::montarPaginas()
     };
     connect(pgcDetalhes, &QTabWidget::currentChanged, this, aoMostrar);
     connect(PageControl1, &QTabWidget::currentChanged, this, aoMostrar);
+    // A click on a tab leaves the field being edited for the tab itself, so that the focus is not carried
+    // into the first field of the page shown (whose look-up would then run when it is left).
+    for (QTabWidget *tabs : {PageControl1, pgcDetalhes})
+        connect(tabs, &QTabWidget::tabBarClicked, this, [tabs] { tabs->tabBar()->setFocus(Qt::MouseFocusReason); });
 }
 
 // ---------------------------------------------------------------------------------------------------

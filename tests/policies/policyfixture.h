@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 #include <memory>
@@ -117,16 +119,28 @@ inline void activate(QWidget *w)
     }
 }
 
+// Brings a page to the front as a click on its tab does (the tab takes the focus first).
+inline void showPage(TfrmSeguro &w, QWidget *page)
+{
+    QTabWidget *tabs = page == w.listagem || page == w.tsDetalhes ? w.PageControl1 : w.pgcDetalhes;
+    if (tabs == w.pgcDetalhes)
+        showPage(w, w.tsDetalhes);
+    if (tabs->currentWidget() == page)
+        return;
+    tabs->tabBar()->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    tabs->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+}
+
 // Makes the page holding `w` current (inner and outer tabs), so that it can take the focus.
 inline void reveal(TfrmSeguro &w, QWidget *field)
 {
     for (QWidget *p = field; p && p != &w; p = p->parentWidget()) {
-        if (p->parentWidget() && p->parentWidget()->parentWidget() == w.pgcDetalhes) {
-            w.PageControl1->setCurrentWidget(w.tsDetalhes);
-            w.pgcDetalhes->setCurrentWidget(p);
-        }
+        if (p->parentWidget() && p->parentWidget()->parentWidget() == w.pgcDetalhes)
+            showPage(w, p);
         if (p == w.listagem)
-            w.PageControl1->setCurrentWidget(w.listagem);
+            showPage(w, w.listagem);
     }
 }
 
@@ -176,7 +190,7 @@ inline bool point(TfrmSeguro &w, int codseguros)
     const int row = w.listagem->qryLista->findRow(QStringLiteral("codseguros"), codseguros);
     if (row < 0)
         return false;
-    w.PageControl1->setCurrentWidget(w.listagem);
+    showPage(w, w.listagem);
     w.listagem->DBGrid1->setCurrentIndex(w.listagem->qryLista->index(row, 1));
     return true;
 }

@@ -498,7 +498,7 @@ private slots:
         auto w = open();
         QVERIFY(choose(*w, cod));
         w->btnAlterar->click();
-        w->pgcDetalhes->setCurrentWidget(w->comissao);
+        showPage(*w, w->comissao);
         enter(*w, ctl<QComboBox>(*w, "lcbFunc1"));
         QVERIFY(ctl<QComboBox>(*w, "lcbFunc1")->isEnabled());
         ModalAnswer warning(QMessageBox::Ok);
