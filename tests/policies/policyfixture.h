@@ -115,7 +115,7 @@ inline void activate(QWidget *w)
     QWidget *window = w->window();
     if (!window->isActiveWindow()) {
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
+        (void)QTest::qWaitForWindowActive(window);
     }
 }
 
