@@ -59,14 +59,14 @@ PolicyList::PolicyList(QWidget *parent) : QWidget(parent)
 
     qryLista = new ListModel(this);
     qryLista->setObjectName(QStringLiteral("qryLista"));
-    qryLista->setColumns({{QStringLiteral("dtcadastro"), QStringLiteral("Data"), ListModel::Date, 85},
-                          {QStringLiteral("proposta"), QStringLiteral("Proposta"), ListModel::Text, 100},
-                          {QStringLiteral("apolice"), QStringLiteral("Apólice"), ListModel::Integer, 90},
-                          {QStringLiteral("cliente"), QStringLiteral("Cliente"), ListModel::Text, 280},
+    qryLista->setColumns({{QStringLiteral("dtcadastro"), QStringLiteral("Data"), ListModel::Date, 80},
+                          {QStringLiteral("proposta"), QStringLiteral("Proposta"), ListModel::Text, 90},
+                          {QStringLiteral("apolice"), QStringLiteral("Apólice"), ListModel::Integer, 80},
+                          {QStringLiteral("cliente"), QStringLiteral("Cliente"), ListModel::Text, 250},
                           {QStringLiteral("cnpj"), QStringLiteral("CNPJ"), ListModel::Text, 130},
                           {QStringLiteral("cpf"), QStringLiteral("CPF"), ListModel::Text, 105},
-                          {QStringLiteral("placa"), QStringLiteral("Placa"), ListModel::Text, 80},
-                          {QStringLiteral("chassi"), QStringLiteral("Chassi"), ListModel::Text, 160}});
+                          {QStringLiteral("placa"), QStringLiteral("Placa"), ListModel::Text, 75},
+                          {QStringLiteral("chassi"), QStringLiteral("Chassi"), ListModel::Text, 150}});
     qryLista->setRowColours(coresDoStatus);
     DBGrid1 = Forms::named(new QTableView(this), "DBGrid1");
     ListModel::setupView(DBGrid1, qryLista);
