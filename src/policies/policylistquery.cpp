@@ -7,19 +7,26 @@ namespace {
 const QString Columns = QStringLiteral(
     "select cadcliente.codcli,cadcliente.cliente,cadseguros.dtcadastro,cadseguros.apolice,cadseguros.proposta, "
     "cadcliente.cnpj,cadcliente.cpf,cadseguros.placa,cadseguros.chassi,cadseguros.codseguros,cadseguros.status ");
-// Client filters: the clients in the order of their index, and for each its policies in the order of
-// (codcli, dtcadastro, codseguros), the index the join reads them by.
-const QString ByClient = Columns
-    + QStringLiteral("from cadcliente straight_join cadseguros force index (ix_cadseguros_codcli)");
+// Client filters: the clients in the order of the filter's index, and for each its policies in the order
+// of (codcli, dtcadastro, codseguros), the index the join reads them by.
+QString byClient(const char *index)
+{
+    return Columns + QStringLiteral("from cadcliente force index (%1) straight_join cadseguros force index "
+                                    "(ix_cadseguros_codcli)").arg(QLatin1String(index));
+}
 // Policy filters: the policies in the order of the searched column's index, each with its client.
-const QString ByPolicy = Columns + QStringLiteral("from cadseguros straight_join cadcliente");
+QString byPolicy(const char *index)
+{
+    return Columns + QStringLiteral("from cadseguros force index (%1) straight_join cadcliente").arg(QLatin1String(index));
+}
+
 const QString Join = QStringLiteral("cadcliente.codcli=cadseguros.codcli");
 
 // The columns are INT: what the server can hold.
 constexpr qint64 IntMin = std::numeric_limits<qint32>::min();
 constexpr qint64 IntMax = std::numeric_limits<qint32>::max();
 
-PrefixSearch integerSearch(const QString &column, const QString &typed, const QString &orderBy)
+PrefixSearch integerSearch(const QString &column, const char *index, const QString &typed, const QString &orderBy)
 {
     PrefixSearch s;
     QStringList where = {Join};
@@ -34,7 +41,7 @@ PrefixSearch integerSearch(const QString &column, const QString &typed, const QS
         }
         where << (any.isEmpty() ? QStringLiteral("1=0") : QLatin1Char('(') + any.join(QStringLiteral(" or ")) + QLatin1Char(')'));
     }
-    s.sql = ByPolicy + QStringLiteral(" where ") + where.join(QStringLiteral(" and ")) + QLatin1Char(' ') + orderBy;
+    s.sql = byPolicy(index) + QStringLiteral(" where ") + where.join(QStringLiteral(" and ")) + QLatin1Char(' ') + orderBy;
     return s;
 }
 
@@ -66,33 +73,33 @@ PrefixSearch PolicyListQuery::build(Filter filter, const QString &typed)
 {
     switch (filter) {
     case NomeCliente:
-        return PrefixSearch::build(ByClient, QStringLiteral("cadcliente.cliente"), typed,
+        return PrefixSearch::build(byClient("ix_cadcliente_cliente"), QStringLiteral("cadcliente.cliente"), typed,
                                    QStringLiteral("order by cadcliente.cliente,cadcliente.codcli"), {Join});
     case CPF:
-        return PrefixSearch::build(ByClient, QStringLiteral("cadcliente.cpf"), typed,
+        return PrefixSearch::build(byClient("ix_cadcliente_cpf"), QStringLiteral("cadcliente.cpf"), typed,
                                    QStringLiteral("order by cadcliente.cpf,cadcliente.cliente,cadcliente.codcli"), {Join});
     case CNPJ:
-        return PrefixSearch::build(ByClient, QStringLiteral("cadcliente.cnpj"), typed,
+        return PrefixSearch::build(byClient("ix_cadcliente_cnpj"), QStringLiteral("cadcliente.cnpj"), typed,
                                    QStringLiteral("order by cadcliente.cnpj,cadcliente.cliente,cadcliente.codcli"), {Join});
     case Placa:
-        return PrefixSearch::build(ByPolicy, QStringLiteral("cadseguros.placa"), typed,
+        return PrefixSearch::build(byPolicy("ix_cadseguros_placa"), QStringLiteral("cadseguros.placa"), typed,
                                    QStringLiteral("order by cadseguros.placa,cadseguros.dtcadastro,cadseguros.codseguros"),
                                    {Join});
     case Chassi:
-        return PrefixSearch::build(ByPolicy, QStringLiteral("cadseguros.chassi"), typed,
+        return PrefixSearch::build(byPolicy("ix_cadseguros_chassi"), QStringLiteral("cadseguros.chassi"), typed,
                                    QStringLiteral("order by cadseguros.chassi,cadseguros.dtcadastro,cadseguros.codseguros"),
                                    {Join});
     case Apolice:
-        return integerSearch(QStringLiteral("cadseguros.apolice"), typed,
+        return integerSearch(QStringLiteral("cadseguros.apolice"), "ix_cadseguros_apolice", typed,
                              QStringLiteral("order by cadseguros.apolice,cadseguros.dtcadastro,cadseguros.codseguros"));
     case Proposta:
-        return PrefixSearch::build(ByPolicy, QStringLiteral("cadseguros.proposta"), typed,
-                                   QStringLiteral("order by cadseguros.proposta,cadseguros.numitem,cadseguros.codseguros"),
+        return PrefixSearch::build(byPolicy("uq_cadseguros_proposta_item"), QStringLiteral("cadseguros.proposta"), typed,
+                                   QStringLiteral("order by cadseguros.proposta,cadseguros.numitem"),
                                    {Join});
     case NumSequencia:
-        return integerSearch(QStringLiteral("cadseguros.codseguros"), typed, QStringLiteral("order by cadseguros.codseguros"));
+        return integerSearch(QStringLiteral("cadseguros.codseguros"), "PRIMARY", typed, QStringLiteral("order by cadseguros.codseguros"));
     }
-    return PrefixSearch::build(ByPolicy, QStringLiteral("cadcliente.cliente"), typed, QString(), {Join});
+    return PrefixSearch::build(byClient("ix_cadcliente_cliente"), QStringLiteral("cadcliente.cliente"), typed, QString(), {Join});
 }
 
 QList<QPair<qint64, qint64>> PolicyListQuery::integerPrefixRanges(const QString &typed, qint64 min, qint64 max)
