@@ -1,7 +1,6 @@
 #include "financialpage.h"
 #include "ui_financialpage.h"
 #include "premiumfields.h"
-#include "forms/fieldexit.h"
 #include "forms/forms.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
@@ -45,9 +44,9 @@ FinancialPage::FinancialPage(RecordBinder *binder, QWidget *parent)
                        QStringLiteral("APP")});
 
     copiedExit(ui->edtRcfDM, QStringLiteral("rcf_dm"), ui->edtRcfDP, QStringLiteral("rcf_dp"));
-    onExit(ui->edtRcfDP, [this] { PremiumFields::leave(ui->edtRcfDP, m_binder->table(), QStringLiteral("rcf_dp")); });
+    PremiumFields::onExit(ui->edtRcfDP, m_binder->table(), [this] { PremiumFields::leave(ui->edtRcfDP, m_binder->table(), QStringLiteral("rcf_dp")); });
     copiedExit(ui->edtAppMorte, QStringLiteral("app_morte"), ui->edtAppInv, QStringLiteral("app_inv"));
-    onExit(ui->edtAppInv, [this] { PremiumFields::leave(ui->edtAppInv, m_binder->table(), QStringLiteral("app_inv")); });
+    PremiumFields::onExit(ui->edtAppInv, m_binder->table(), [this] { PremiumFields::leave(ui->edtAppInv, m_binder->table(), QStringLiteral("app_inv")); });
     premiumExit(ui->edtPremioAuto, QStringLiteral("premio_auto"), QStringLiteral("premio_liq_auto"));
     premiumExit(ui->edtPremioRCF, QStringLiteral("premio_rcf"), QStringLiteral("premio_liq_rcf"));
     premiumExit(ui->edtPremio24hs, QStringLiteral("premio_24hs"), QStringLiteral("premio_liq_24hs"));
@@ -79,22 +78,9 @@ QList<QWidget *> FinancialPage::dataControls() const
     return controls;
 }
 
-void FinancialPage::onExit(QLineEdit *edit, std::function<void()> exit)
-{
-    new FieldExit(edit, [this, exit](Qt::FocusReason) {
-        if (!m_binder->table()->isEditing())
-            return;
-        try {
-            exit();
-        } catch (const std::exception &e) {
-            Msg::exception(this, e);
-        }
-    });
-}
-
 void FinancialPage::premiumExit(QLineEdit *edit, const QString &column, const QString &netColumn)
 {
-    onExit(edit, [this, edit, column, netColumn] {
+    PremiumFields::onExit(edit, m_binder->table(), [this, edit, column, netColumn] {
         PremiumFields::leave(edit, m_binder->table(), column, netColumn);
         emit premiumsChanged();
     });
@@ -102,7 +88,7 @@ void FinancialPage::premiumExit(QLineEdit *edit, const QString &column, const QS
 
 void FinancialPage::copiedExit(QLineEdit *edit, const QString &column, QLineEdit *partner, const QString &partnerColumn)
 {
-    onExit(edit, [this, edit, column, partner, partnerColumn] {
+    PremiumFields::onExit(edit, m_binder->table(), [this, edit, column, partner, partnerColumn] {
         RecordTable *tbl = m_binder->table();
         const double value = PremiumFields::leave(edit, tbl, column);
         if (PremiumFields::blankOrZero(partner, tbl, partnerColumn))

@@ -32,8 +32,6 @@ signals:
     void premiumsChanged();
 
 private:
-    // Runs `exit` for the field when it is left while the row is edited; errors are shown.
-    void onExit(QLineEdit *edit, std::function<void()> exit);
     // A cover's premium: blank to "0", the same amount into its net premium, then the totals.
     void premiumExit(QLineEdit *edit, const QString &column, const QString &netColumn);
     // An insured amount whose partner field, still blank or 0, receives it.

@@ -1,5 +1,7 @@
 #include "premiumfields.h"
+#include "forms/fieldexit.h"
 #include "platform/formats.h"
+#include "platform/messages.h"
 #include "platform/recordtable.h"
 #include <QLineEdit>
 
@@ -26,4 +28,17 @@ double PremiumFields::leave(QLineEdit *edit, RecordTable *table, const QString &
 bool PremiumFields::blankOrZero(const QLineEdit *edit, const RecordTable *table, const QString &column)
 {
     return edit->text().trimmed().isEmpty() || amount(edit, table, column) == 0;
+}
+
+void PremiumFields::onExit(QLineEdit *edit, const RecordTable *table, std::function<void()> exit)
+{
+    new FieldExit(edit, [edit, table, exit](Qt::FocusReason) {
+        if (!table->isEditing())
+            return;
+        try {
+            exit();
+        } catch (const std::exception &e) {
+            Msg::exception(edit->window(), e);
+        }
+    });
 }

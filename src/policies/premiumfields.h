@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 class RecordTable;
@@ -17,6 +18,9 @@ double amount(const QLineEdit *edit, const RecordTable *table, const QString &co
 // row's column and, when `mirror` is given, into that column too (the same premium shown on the other
 // page). Throws ConversionError, the row unchanged.
 double leave(QLineEdit *edit, RecordTable *table, const QString &column, const QString &mirror = QString());
+
+// Runs `exit` whenever the field is left while the row is edited; a failure is shown in the error box.
+void onExit(QLineEdit *edit, const RecordTable *table, std::function<void()> exit);
 
 // Whether a field is blank or holds 0.
 bool blankOrZero(const QLineEdit *edit, const RecordTable *table, const QString &column);

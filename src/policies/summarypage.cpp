@@ -2,7 +2,6 @@
 #include "ui_summarypage.h"
 #include "premiumfields.h"
 #include "data/policystatements.h"
-#include "forms/fieldexit.h"
 #include "platform/listmodel.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
@@ -65,7 +64,7 @@ SummaryPage::SummaryPage(RecordBinder *binder, QWidget *parent)
     amountExit(ui->edtCustoApolice, QStringLiteral("custo_apolice"));
     amountExit(ui->edtIOF, QStringLiteral("iof"));
     amountExit(ui->edtPremioTotal, QStringLiteral("premio_total"));
-    onExit(ui->edtQtParcelas, [this] { edtQtParcelasExit(); });
+    PremiumFields::onExit(ui->edtQtParcelas, m_binder->table(), [this] { edtQtParcelasExit(); });
 
     qryParcelas = new ListModel(this);
     qryParcelas->setObjectName(QStringLiteral("qryParcelas"));
@@ -83,22 +82,9 @@ SummaryPage::~SummaryPage()
     delete ui;
 }
 
-void SummaryPage::onExit(QLineEdit *edit, std::function<void()> exit)
-{
-    new FieldExit(edit, [this, exit](Qt::FocusReason) {
-        if (!m_binder->table()->isEditing())
-            return;
-        try {
-            exit();
-        } catch (const std::exception &e) {
-            Msg::exception(this, e);
-        }
-    });
-}
-
 void SummaryPage::amountExit(QLineEdit *edit, const QString &column, const QString &mirror)
 {
-    onExit(edit, [this, edit, column, mirror] {
+    PremiumFields::onExit(edit, m_binder->table(), [this, edit, column, mirror] {
         PremiumFields::leave(edit, m_binder->table(), column, mirror);
         emit premiumsChanged();
     });

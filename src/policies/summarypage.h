@@ -39,7 +39,6 @@ signals:
     void premiumsChanged();
 
 private:
-    void onExit(QLineEdit *edit, std::function<void()> exit);
     void amountExit(QLineEdit *edit, const QString &column, const QString &mirror = QString());
     void edtQtParcelasExit();
 
