@@ -6,6 +6,18 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 client() { mariadb --defaults-file="$DB_CNF" --protocol=socket -u"$DB_USER" -p"$DB_PASSWORD" "$@"; }
 running() { mariadb-admin --defaults-file="$DB_CNF" --protocol=socket -u"$DB_USER" -p"$DB_PASSWORD" ping >/dev/null 2>&1; }
 
+# The buffer pool, from the machine's memory: half of it, in 128 MiB steps, between 512 MiB and 16 GiB
+# (VENDRAL_DB_BUFFER_POOL, e.g. 2G, overrides it). The pool is reserved, not filled: a small database uses
+# little of it.
+buffer_pool_size() {
+  local kib mib
+  kib=$(awk '/^MemTotal:/ {print $2}' /proc/meminfo 2>/dev/null || true)
+  mib=$(( ${kib:-0} / 2048 / 128 * 128 ))
+  if [ "$mib" -lt 512 ]; then mib=512; fi
+  if [ "$mib" -gt 16384 ]; then mib=16384; fi
+  printf '%sM' "$mib"
+}
+
 write_cnf() {
   mkdir -p "$LOCAL_DIR/run" "$(dirname "$DB_SOCKET")"
   cat > "$DB_CNF" <<CNF
@@ -25,7 +37,7 @@ lower_case_table_names=1
 character-set-server=utf8mb4
 collation-server=utf8mb4_general_ci
 skip-name-resolve
-innodb_buffer_pool_size=512M
+innodb_buffer_pool_size=${VENDRAL_DB_BUFFER_POOL:-$(buffer_pool_size)}
 innodb_flush_log_at_trx_commit=2
 innodb_doublewrite=0
 max_connections=200
@@ -52,7 +64,9 @@ aes_key=8264
 [backup]
 root=$LOCAL_DIR/backup
 server_data_dir=$DB_DIR
+pictures_dir=$LOCAL_DIR/documentos
 INI
+  mkdir -p "$LOCAL_DIR/backup" "$LOCAL_DIR/documentos"
 }
 
 cmd_init() {

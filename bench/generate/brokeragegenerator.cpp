@@ -11,7 +11,7 @@
 namespace {
 
 // Independent random streams, one per table.
-enum Stream : std::uint64_t { StreamRegistries = 1, StreamEmployees, StreamClients, StreamPlan, StreamPolicies };
+enum Stream : std::uint64_t { StreamRegistries = 1, StreamEmployees, StreamClients, StreamPlan, StreamPolicies, StreamShares };
 
 // Disjoint index ranges of the CNPJ roots: clients, insurers, brokers.
 constexpr std::uint64_t CnpjInsurers = 95000000;
@@ -21,6 +21,13 @@ constexpr int AdminCode = 1;
 constexpr const char *AdminLogin = "ADMIN";
 constexpr double PolicyCost = 60;       // cadparametos.vlcustoapolice of the company
 constexpr double IofRate = 0.0738;      // cadparametos.perc_IOF, applied by the user when typing the IOF
+// Shares of the business: insurers and broker registrations by rank, weights 1 / rank^exponent. With 36
+// insurers the first takes about 28 % and the first five about 60 %; with 20 broker registrations the
+// first holds about 21 %.
+constexpr double InsurerConcentration = 1.1;
+constexpr double BrokerConcentration = 0.8;
+constexpr double NoBrokerShare = 0.03;   // policies without a broker registration
+constexpr int AlwaysActiveInsurers = 10; // the largest insurers are never marked inactive
 
 double round2(double v)
 {
@@ -84,6 +91,8 @@ BrokerageGenerator::BrokerageGenerator(const BrokerageSize &size, std::uint64_t 
     , m_seed(seed)
     , m_until(untilJulianDay)
     , m_start(untilJulianDay - 3652)
+    , m_calendar(m_start, untilJulianDay)
+    , m_prices(seed, m_start, untilJulianDay)
     , m_folder(std::move(folder))
     , m_sink(std::move(sink))
 {
@@ -102,7 +111,14 @@ BrokerageGenerator::BrokerageGenerator(const BrokerageSize &size, std::uint64_t 
         w.push_back(v.weight);
     m_vehiclePick = WeightedPick(w);
     m_kindPick = WeightedPick(TextData::kindWeights());
-    m_insurerPick = WeightedPick::zipf(static_cast<std::size_t>(m_size.insurers), 1.0);
+    m_insurerPick = WeightedPick::zipf(static_cast<std::size_t>(m_size.insurers), InsurerConcentration);
+    m_brokerPick = WeightedPick::zipf(static_cast<std::size_t>(m_size.brokers), BrokerConcentration);
+    // The insurers were registered in no particular order of their size: a seeded shuffle of the codes.
+    Random shares(m_seed, StreamShares);
+    for (int i = 0; i < m_size.insurers; ++i)
+        m_insurerCodes.push_back(i + 1);
+    for (std::size_t i = m_insurerCodes.size(); i > 1; --i)
+        std::swap(m_insurerCodes[i - 1], m_insurerCodes[shares.below(i)]);
 
     const auto &lines = TextData::lines();
     m_linesByKind.assign(TextData::kinds().size(), {});
@@ -121,12 +137,6 @@ void BrokerageGenerator::run()
     writeEmployees();
     writeClients();
     writePolicies();
-}
-
-// Registration day of the fraction u of the clients or policies: ten years, growing towards the end.
-int BrokerageGenerator::timeline(double u) const
-{
-    return m_start + static_cast<int>(std::floor((m_until - m_start) * std::pow(u, 0.75)));
 }
 
 std::string BrokerageGenerator::nextPath(const std::string &table)
@@ -268,15 +278,24 @@ void BrokerageGenerator::writeRegistries()
         finish(f, "cadcorretor", columns);
     }
     {
-        // Every name distinct: the combinations of cores and suffixes in a seeded order.
-        const auto &cores = TextData::insurerCores();
+        // Every name distinct, and every core its own company as long as there are cores: the cores in a
+        // seeded order, each with a suffix of its own; then the same cores with the other suffixes.
         const auto &suffixes = TextData::insurerSuffixes();
+        std::vector<const char *> cores = TextData::insurerCores();
+        for (std::size_t i = cores.size(); i > 1; --i)
+            std::swap(cores[i - 1], cores[r.below(i)]);
+        std::vector<std::size_t> firstSuffix;
+        for (std::size_t i = 0; i < cores.size(); ++i)
+            firstSuffix.push_back(r.below(suffixes.size()));
         std::vector<std::pair<std::string, std::string>> names;   // trade name, legal name
-        for (const char *c : cores)
-            for (const char *s : suffixes)
-                names.emplace_back(std::string(c) + " SEGUROS", std::string(c) + " " + s);
-        for (std::size_t i = names.size(); i > 1; --i)
-            std::swap(names[i - 1], names[r.below(i)]);
+        for (std::size_t round = 0; round < suffixes.size(); ++round)
+            for (std::size_t i = 0; i < cores.size(); ++i)
+                names.emplace_back(std::string(cores[i]) + " SEGUROS",
+                                   std::string(cores[i]) + " " + suffixes[(firstSuffix[i] + round) % suffixes.size()]);
+        // The rank of each insurer's business, by code.
+        std::vector<int> rankOf(static_cast<std::size_t>(m_size.insurers));
+        for (std::size_t rank = 0; rank < m_insurerCodes.size(); ++rank)
+            rankOf[static_cast<std::size_t>(m_insurerCodes[rank] - 1)] = static_cast<int>(rank);
         const std::vector<std::string> columns = {"codseguradora", "seguradora", "fantasia", "endereco", "bairro", "uf",
                                                   "cidade", "cep", "cgc", "tel1", "tel2", "contato", "telcontato",
                                                   "dtultnegocio", "ativo", "susep"};
@@ -300,7 +319,8 @@ void BrokerageGenerator::writeRegistries()
             f.text(Documents::fit(personName(r, r.chance(0.5), &dummy), 50));
             f.text(Documents::phone(r, a.ddd, r.chance(0.3)));
             f.date(m_until - static_cast<int>(r.between(0, 400)));
-            f.text(r.chance(0.9) ? "S" : "N");
+            const bool active = r.chance(0.9) || rankOf[static_cast<std::size_t>(i)] < AlwaysActiveInsurers;
+            f.text(active ? "S" : "N");
             char susep[8];
             std::snprintf(susep, sizeof susep, "%05d", static_cast<int>(r.between(1000, 9999)));
             f.text(susep);
@@ -402,7 +422,7 @@ void BrokerageGenerator::writeClients()
         ClientInfo &info = m_clients[static_cast<std::size_t>(i)];
         info.company = r.chance(0.12);
         const bool female = r.chance(0.52);
-        const int registered = timeline((static_cast<double>(i) + 0.5) / static_cast<double>(m_size.clients));
+        const int registered = m_calendar.dayAt((static_cast<double>(i) + 0.5) / static_cast<double>(m_size.clients));
         const std::string name = info.company ? companyName(r) : personName(r, female, &info.surname);
         const Address a = address(r);
         if (r.chance(0.75))
@@ -565,7 +585,7 @@ void BrokerageGenerator::writePolicies()
         for (long long j = chunkStart; j < chunkEnd; ++j) {
             const long long code = j + 1;
             const double u = (static_cast<double>(j) + 0.5) / static_cast<double>(policies);
-            int day = timeline(u);
+            int day = m_calendar.dayAt(u);
 
             // Kind, client, proposal.
             int kind;
@@ -584,12 +604,13 @@ void BrokerageGenerator::writePolicies()
                 day = fleetDay;
             } else {
                 kind = static_cast<int>(m_kindPick.pick(r));
-                const long long registered = std::min(clients, std::max(1LL, static_cast<long long>(u * static_cast<double>(clients)) + 1));
+                // The last client registered by this policy's day (same fraction of the timeline or less).
+                const long long registered = std::min(clients, std::max(1LL, static_cast<long long>(u * static_cast<double>(clients) + 0.5)));
                 const long long window = std::max(1LL, clients / 1000);
                 client = r.chance(0.5) ? registered - static_cast<long long>(r.below(static_cast<std::uint64_t>(std::min(registered, window))))
                                        : static_cast<long long>(r.below(static_cast<std::uint64_t>(registered))) + 1;
                 proposal = std::to_string(1000000000 + Documents::spread(static_cast<std::uint64_t>(j), 1000000000, m_seed));
-                insurer = static_cast<int>(m_insurerPick.pick(r)) + 1;
+                insurer = m_insurerCodes[m_insurerPick.pick(r)];
                 line = pickOf(m_linesByKind[static_cast<std::size_t>(kind)], r);
                 if (kind == Veiculos && m_clients[static_cast<std::size_t>(client - 1)].company && r.chance(0.25)) {
                     fleetLeft = static_cast<int>(r.between(1, 11));
@@ -614,7 +635,14 @@ void BrokerageGenerator::writePolicies()
             }
             // A proposal left pending for months was abandoned and deleted (logically) by the user.
             const bool deleted = status == 'P' && age > 60 && r.chance(0.5);
-            const int remessa = std::min(m_until, day + static_cast<int>(r.between(0, 3)));
+            // Sent the day it is registered, or a working day or two later within the same month (the
+            // month's production is closed on its last working day).
+            int remessa = day;
+            if (r.chance(0.3)) {
+                const int later = BusinessCalendar::workingDayAfter(day, static_cast<int>(r.between(1, 2)));
+                if (later <= m_until && Days::month(later) == Days::month(day))
+                    remessa = later;
+            }
             const int start = day + static_cast<int>(r.between(0, 20));
             const int qt = monthly[static_cast<std::size_t>(j)];
 
@@ -631,7 +659,7 @@ void BrokerageGenerator::writePolicies()
                     producers[s] = p;
             }
             const double b = r.unit();
-            const int broker = b < 0.03 ? 0 : (b < 0.73 || m_size.brokers == 1 ? 1 : static_cast<int>(r.between(2, m_size.brokers)));
+            const int broker = b < NoBrokerShare ? 0 : static_cast<int>(m_brokerPick.pick(r)) + 1;
 
             // Premiums. Amounts are typed with two decimals; the totals are computed as the window does.
             double premioAuto = 0, premioAcess = 0, premioRcf = 0, premioApp = 0, premio24 = 0, premioDmh = 0;
@@ -640,16 +668,18 @@ void BrokerageGenerator::writePolicies()
             std::vector<Item> items;
             const TextData::Vehicle *vehicle = nullptr;
             const char *cobertura = "COMPREENSIVA";
+            // Prices of the day: today's ranges below, times the inflation since.
+            const double price = m_prices.at(day);
             if (kind == Veiculos) {
                 vehicle = &vehicles[m_vehiclePick.pick(r)];
                 const double c = r.unit();
                 cobertura = c < 0.88 ? "COMPREENSIVA" : (c < 0.94 ? "INCÊNDIO E ROUBO" : (c < 0.98 ? "RCF" : "APP"));
                 const bool hull = c < 0.94;
-                premioAuto = hull ? r.cents(c < 0.88 ? 900 : 300, c < 0.88 ? 6500 : 1500) : 0;
-                premioRcf = c < 0.98 ? r.cents(150, 700) : 0;
-                premioApp = r.cents(20, 150);
-                premio24 = r.chance(0.7) ? r.cents(40, 250) : 0;
-                premioDmh = r.chance(0.4) ? r.cents(10, 60) : 0;
+                premioAuto = hull ? r.cents(price * (c < 0.88 ? 900 : 300), price * (c < 0.88 ? 6500 : 1500)) : 0;
+                premioRcf = c < 0.98 ? r.cents(price * 150, price * 700) : 0;
+                premioApp = r.cents(price * 20, price * 150);
+                premio24 = r.chance(0.7) ? r.cents(price * 40, price * 250) : 0;
+                premioDmh = r.chance(0.4) ? r.cents(price * 10, price * 60) : 0;
             } else {
                 const int count = static_cast<int>(r.between(1, 5));
                 for (int k = 0; k < count; ++k) {
@@ -657,14 +687,14 @@ void BrokerageGenerator::writePolicies()
                     while (std::any_of(items.begin(), items.end(), [&](const Item &x) { return x.coverage == coverage; }))
                         coverage = coverage % m_size.coverages + 1;
                     const double taxa = static_cast<double>(r.between(500, 25000)) / 10000.0;   // percent, four decimals
-                    const double premio = r.cents(kind == Aeronave ? 800 : 30, kind == Aeronave ? 9000 : 2500 / count + 30);
+                    const double premio = r.cents(price * (kind == Aeronave ? 800 : 30), price * (kind == Aeronave ? 9000 : 2500 / count + 30));
                     items.push_back({coverage, premio, round2(premio / (taxa / 100.0)), taxa});
                     liqTotal += premio;
                 }
             }
             const bool accessories = kind == Veiculos && r.chance(0.15);
             if (accessories)
-                premioAcess = r.cents(40, 400);
+                premioAcess = r.cents(price * 40, price * 400);
             if (kind == Veiculos)
                 liqTotal = premioAuto + premioAcess + premioRcf + premioApp + premio24 + premioDmh;
             const double desconto = r.chance(0.2) ? round2(liqTotal * r.between(1, 10) / 100.0) : 0;
@@ -674,7 +704,7 @@ void BrokerageGenerator::writePolicies()
             const double total = liqTotal + adic + custo + iof - desconto;
             const double parcela = qt > 0 ? round2(total / (qt + 1)) : 0;
             const double entrada = qt > 0 ? round2(total - parcela * qt) : round2(total);
-            const int billed = std::min(m_until, day + static_cast<int>(r.between(0, 2)));
+            const int billed = std::min(m_until, BusinessCalendar::workingDayAfter(day, static_cast<int>(r.between(0, 2))));
             const int entryDue = std::max(start, billed) + static_cast<int>(r.between(0, 10));
 
             // Commissions: entered on issued, cancelled and defaulting policies a couple of weeks old.
@@ -733,7 +763,8 @@ void BrokerageGenerator::writePolicies()
             int settled = 0;
             const std::string apolice = status == 'P' ? std::string() : std::to_string(1000000000 + Documents::spread(static_cast<std::uint64_t>(j), 1000000000, m_seed ^ 0xA901));
             if (brokerageEntered && age > 45 && expected > 0 && r.chance(0.85)) {
-                settled = std::min(m_until, std::max(day, firstCommissionDue + static_cast<int>(r.between(-10, 40))));
+                // A working day from ten days before the commission falls due to about seven weeks after.
+                settled = std::min(m_until, std::max(day, BusinessCalendar::workingDayAfter(firstCommissionDue - 10, static_cast<int>(r.between(0, 35)))));
                 const bool partial = r.chance(0.2);
                 const double first = partial ? round2(expected * static_cast<double>(r.between(20, 50)) / 100.0)
                                              : (r.chance(0.1) ? round2(expected * static_cast<double>(r.between(980, 1000)) / 1000.0) : expected);
@@ -902,7 +933,7 @@ void BrokerageGenerator::writePolicies()
                     fp.text(r.chance(equipped) ? "S" : "N");
                 fp.text(cobertura);
                 // Insured amounts and deductibles.
-                fp.text(r.chance(0.6) ? std::string("100% FIPE") : brl(static_cast<double>(r.between(15, 250)) * 1000));
+                fp.text(r.chance(0.6) ? std::string("100% FIPE") : brl(std::round(price * static_cast<double>(r.between(15, 250))) * 1000));
                 static constexpr double liabilities[] = {50000, 100000, 150000, 200000, 300000};
                 static constexpr double accidents[] = {5000, 10000, 20000, 30000};
                 const double dm = liabilities[r.below(5)];
@@ -918,9 +949,9 @@ void BrokerageGenerator::writePolicies()
                 fp.number(premioApp);
                 fp.number(premio24);
                 fp.number(premioDmh);
-                fp.number(premioAuto > 0 ? r.cents(900, 6000) : 0);
-                fp.number(accessories ? r.cents(100, 500) : 0);
-                fp.number(vehicle->capacity <= 3 && !moto ? r.cents(500, 3000) : 0);
+                fp.number(premioAuto > 0 ? r.cents(price * 900, price * 6000) : 0);
+                fp.number(accessories ? r.cents(price * 100, price * 500) : 0);
+                fp.number(vehicle->capacity <= 3 && !moto ? r.cents(price * 500, price * 3000) : 0);
                 fp.number(0);
                 fp.number(static_cast<double>(r.between(0, 10)));
                 fp.number(static_cast<double>(r.between(0, 10)));
@@ -996,7 +1027,8 @@ void BrokerageGenerator::writePolicies()
                 worked && broker ? fp.text("N") : fp.null();
             fp.text(std::string(1, parcelado));
             if (deleted) {
-                const int when = day + static_cast<int>(r.between(30, std::min(age, 200)));
+                // A working day from a month after the registration to about 200 days after it.
+                const int when = std::min(m_until, BusinessCalendar::workingDayAfter(day + 30, static_cast<int>(r.between(0, (std::min(age, 200) - 30) * 5 / 7))));
                 char hour[9];
                 std::snprintf(hour, sizeof hour, "%02d:%02d:%02d", static_cast<int>(r.between(8, 18)),
                               static_cast<int>(r.below(60)), static_cast<int>(r.below(60)));

@@ -1,5 +1,7 @@
 #pragma once
 #include "brokeragesize.h"
+#include "businesscalendar.h"
+#include "priceindex.h"
 #include "random.h"
 #include <cstdint>
 #include <functional>
@@ -22,10 +24,11 @@ struct TableFile {
 // the same files.
 //
 // Ten years of business end on `until`: clients and policies are registered in key order over those
-// years (more of them in the recent years), each policy on a client already registered; the policy row,
-// its coverage items (kinds other than vehicles), dependents (life), instalments, producer commission
-// entries and brokerage commission receipts are written together, with the amounts the windows would
-// have computed.
+// years on the brokerage's working days (more of them in the recent years and at the end of every month),
+// each policy on a client already registered; the policy row, its coverage items (kinds other than
+// vehicles), dependents (life), instalments, producer commission entries and brokerage commission
+// receipts are written together, with the amounts the windows would have computed at the prices of the
+// day. A few insurers take most of the business, and no broker registration holds most of it.
 class BrokerageGenerator
 {
 public:
@@ -57,7 +60,6 @@ private:
     std::string personName(Random &r, bool female, std::uint16_t *surname);
     std::string companyName(Random &r);
     Address address(Random &r);
-    int timeline(double u) const;
     std::string nextPath(const std::string &table);
     void finish(TsvFile &file, const std::string &table, const std::vector<std::string> &columns);
 
@@ -71,6 +73,8 @@ private:
     std::uint64_t m_seed;
     int m_until;
     int m_start;
+    BusinessCalendar m_calendar;
+    PriceIndex m_prices;
     std::string m_folder;
     Sink m_sink;
     int m_fileNumber = 0;
@@ -78,7 +82,9 @@ private:
     std::vector<ClientInfo> m_clients;
     std::vector<Producer> m_producers;
     WeightedPick m_producerPick;
-    WeightedPick m_insurerPick;
+    WeightedPick m_insurerPick;             // by rank of business
+    std::vector<int> m_insurerCodes;         // rank -> codseguradora
+    WeightedPick m_brokerPick;               // index = codcorretor - 1
     std::vector<std::vector<int>> m_linesByKind;   // codramo per especie index
     WeightedPick m_femalePick, m_malePick, m_surnamePick, m_cityPick, m_vehiclePick, m_kindPick;
 };

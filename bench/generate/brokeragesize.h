@@ -8,7 +8,7 @@ struct BrokerageSize {
     long long clients = 1000000;
     long long policies = 1000000;
     long long instalments = 6000000;   // contasreceber rows: the entry row of every policy plus the monthly ones
-    int insurers = 500;
+    int insurers = 36;                  // a brokerage works with a few dozen
     int lines = 40;
     int usages = 12;
     int coverages = 40;

@@ -42,3 +42,35 @@ int Days::year(int julianDay)
     toYmd(julianDay, &y, &m, &d);
     return y;
 }
+
+int Days::month(int julianDay)
+{
+    int y, m, d;
+    toYmd(julianDay, &y, &m, &d);
+    return m;
+}
+
+int Days::weekday(int julianDay)
+{
+    return julianDay % 7;   // day 0 of the count was a Monday
+}
+
+// The anonymous Gregorian computus (Meeus/Jones/Butcher).
+int Days::easter(int year)
+{
+    const int a = year % 19;
+    const int b = year / 100;
+    const int c = year % 100;
+    const int d = b / 4;
+    const int e = b % 4;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4;
+    const int k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int month = (h + l - 7 * m + 114) / 31;
+    const int day = (h + l - 7 * m + 114) % 31 + 1;
+    return fromYmd(year, month, day);
+}

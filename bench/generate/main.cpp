@@ -25,7 +25,7 @@ namespace {
 
 // Changes whenever the generator writes different data for the same seed and size, so that data made
 // by an older generator is not taken for the current one.
-constexpr int GeneratorVersion = 1;
+constexpr int GeneratorVersion = 2;
 
 void say(const QString &text)
 {
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Database to (re)create [vendral_bench]."), QStringLiteral("name"), QStringLiteral("vendral_bench"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the random data [1]."), QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("Size: 1.0 = 1,000,000 clients and policies, 6,000,000 instalments, 500 insurers, 200 producers [1.0]."), QStringLiteral("x"), QStringLiteral("1.0"));
+    const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("Size: 1.0 = 1,000,000 clients and policies, 6,000,000 instalments, 36 insurers, 200 producers [1.0]."), QStringLiteral("x"), QStringLiteral("1.0"));
     const QCommandLineOption until(QStringLiteral("until"), QStringLiteral("Last day of the ten years of business [2026-12-01]."), QStringLiteral("yyyy-mm-dd"), QStringLiteral("2026-12-01"));
     const QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("The connection settings [<build>/vendral.ini]."), QStringLiteral("file"), QStringLiteral(VENDRAL_BINARY_DIR "/vendral.ini"));
     const QCommandLineOption workdir(QStringLiteral("workdir"), QStringLiteral("Folder for the data files while they load [a temporary folder]."), QStringLiteral("dir"));

@@ -1,42 +1,27 @@
 #include "transaction.h"
 #include "database.h"
 #include "dberror.h"
-#include <QSqlDatabase>
-#include <QSqlError>
+#include <stdexcept>
 
-namespace {
-
-bool g_open = false;
-
-QString driverMessage(const QSqlDatabase &db)
-{
-    return DbError::messageOf(db.lastError(), db.isOpen());
-}
-
-}
+// The transaction is the connection's own (Database::beginTransaction), so that the statement layer
+// knows a statement runs inside it and never reconnects in its middle.
 
 Transaction::Transaction(const QString &purpose) : m_purpose(purpose)
 {
-    if (g_open)
+    if (Database::inTransaction())
         throw DbError(m_purpose, QStringLiteral("já existe uma transação aberta nesta conexão"));
-    QSqlDatabase db = Database::db();
-    // The driver's own requests: a failed request is never retried on another connection, where it
-    // would apply to nothing.
-    if (!db.isOpen() || !db.transaction())
-        throw DbError(m_purpose, driverMessage(db), QStringLiteral("START TRANSACTION"));
+    try {
+        Database::beginTransaction();
+    } catch (const DbError &e) {
+        throw DbError(m_purpose, e.serverMessage(), e.statement(), e.connectionLost());
+    }
     m_active = true;
-    g_open = true;
 }
 
 Transaction::~Transaction()
 {
-    if (!m_active)
-        return;
-    try {
-        end(false);
-    } catch (...) {
-        // A connection that is gone has rolled the transaction back itself.
-    }
+    if (m_active)
+        Database::rollback(); // never throws; a connection that is gone has undone the writes itself
 }
 
 void Transaction::commit()
@@ -51,7 +36,7 @@ void Transaction::rollback()
 
 bool Transaction::isOpen()
 {
-    return g_open;
+    return Database::inTransaction();
 }
 
 void Transaction::end(bool commit)
@@ -59,15 +44,14 @@ void Transaction::end(bool commit)
     if (!m_active)
         throw DbError(m_purpose, QStringLiteral("a transação já foi encerrada"));
     m_active = false;
-    g_open = false;
-    QSqlDatabase db = Database::db();
-    if (commit) {
-        if (db.commit())
-            return;
-        const QString message = driverMessage(db);
-        db.rollback();
-        throw DbError(m_purpose, message, QStringLiteral("COMMIT"));
+    if (!commit) {
+        Database::rollback();
+        return;
     }
-    if (!db.rollback())
-        throw DbError(m_purpose, driverMessage(db), QStringLiteral("ROLLBACK"));
+    try {
+        Database::commit();
+    } catch (const DbError &e) {
+        Database::rollback();
+        throw DbError(m_purpose, e.serverMessage(), e.statement(), e.connectionLost());
+    }
 }

@@ -15,6 +15,7 @@
 #include "registries/tfrmparametros.h"
 #include "registries/tfrmproccliente.h"
 #include "registries/tfrmproccobertura.h"
+#include "utilities/tfrmbackup.h"
 #include "actions.h"
 #include "data/currentpolicy.h"
 #include <stdexcept>
@@ -58,6 +59,7 @@ void registerAll()
         {QStringLiteral("OpSeguros"), create<TfrmSeguro>},
         {QStringLiteral("RelReciboComiss"), create<TfrmReciboComissao>},
         {QStringLiteral("OpReciboAvulso"), create<TfrmReciboAvulso>},
+        {QStringLiteral("Backup"), create<TfrmBackup>},
         {QStringLiteral("TfrmProcCliente"), createForPolicy<TfrmProcCliente>},
         {QStringLiteral("TfrmProcCobertura"), createForPolicy<TfrmProcCobertura>},
     };
