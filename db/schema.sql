@@ -191,8 +191,8 @@ CREATE TABLE cadcliente (
   codfunc           INT NULL,           -- producer looking after the client
   PRIMARY KEY (codcli),
   KEY ix_cadcliente_cliente (cliente),
-  KEY ix_cadcliente_cpf (cpf),
-  KEY ix_cadcliente_cnpj (cnpj),
+  KEY ix_cadcliente_cpf (cpf, cliente),   -- the policy list by CPF reads its order from here
+  KEY ix_cadcliente_cnpj (cnpj, cliente), -- and by CNPJ
   KEY ix_cadcliente_rg (rg)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
@@ -430,7 +430,7 @@ CREATE TABLE cadseguros (
   usurexclusao        VARCHAR(50) NULL,
   PRIMARY KEY (codseguros),
   UNIQUE KEY uq_cadseguros_proposta_item (proposta, numitem),
-  KEY ix_cadseguros_codcli (codcli),
+  KEY ix_cadseguros_codcli (codcli, dtcadastro),  -- a client's policies in the list's order
   KEY ix_cadseguros_codseguradora (codseguradora),
   KEY ix_cadseguros_codramo (codramo),
   KEY ix_cadseguros_codcorretor1 (codcorretor1),
@@ -440,9 +440,9 @@ CREATE TABLE cadseguros (
   KEY ix_cadseguros_codfunc4 (codfunc4),
   KEY ix_cadseguros_dtremessa (dtremessa),
   KEY ix_cadseguros_iniciovigencia (iniciovigencia),
-  KEY ix_cadseguros_placa (placa),
-  KEY ix_cadseguros_chassi (chassi),
-  KEY ix_cadseguros_apolice (apolice),
+  KEY ix_cadseguros_placa (placa, dtcadastro),     -- the policy list's orders by plate,
+  KEY ix_cadseguros_chassi (chassi, dtcadastro),   -- chassis
+  KEY ix_cadseguros_apolice (apolice, dtcadastro), -- and policy number
   KEY ix_cadseguros_status (status)
   -- proposta lookups use uq_cadseguros_proposta_item
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
