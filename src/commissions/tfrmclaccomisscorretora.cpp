@@ -143,7 +143,7 @@ TfrmClacComissCorretora::TfrmClacComissCorretora(QWidget *parent, CurrentPolicy 
     amarelo(pnlComissao->edtBaseComissao);
     amarelo(pnlComissao->edtParcela);
     AccessibleNames::nameUncaptioned(this);
-    resize(760, 540);
+    resize(1000, 560);
 
     edtValorBase->setText(Fmt::amount(m_premioLiquido));
     edtCorretor->setText(policy->party(CurrentPolicy::Broker).name);

@@ -381,13 +381,7 @@ void TfrmComissaoProdutor::btnSalvarClick()
         Msg::exception(this, e);
         return;
     }
-    tblComissao->close();
-    setModo(Navegando);
-    try {
-        atualizar();
-    } catch (const std::exception &e) {
-        Msg::exception(this, e);
-    }
+    encerrarLancamento();
 }
 
 void TfrmComissaoProdutor::btnCancelarClick()
@@ -396,6 +390,11 @@ void TfrmComissaoProdutor::btnCancelarClick()
         return;
     // Nothing of the entry was written: it is only dropped.
     tblComissao->cancel();
+    encerrarLancamento();
+}
+
+void TfrmComissaoProdutor::encerrarLancamento()
+{
     tblComissao->close();
     setModo(Navegando);
     try {

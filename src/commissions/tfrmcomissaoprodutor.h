@@ -63,6 +63,8 @@ private:
     void setModo(Modo modo);
     // Reads the list and the total again.
     void atualizar();
+    // After Salvar or Cancelar: no entry open, browsing, the list and the total read again.
+    void encerrarLancamento();
     // Whether a new entry's due date or instalment number is taken (with the message).
     bool lancamentoDuplicado();
     // The list's current entry: its row, or -1 without one.

@@ -98,6 +98,16 @@ inline QString panelButtons(const CommissionEntryPanel *p)
     return s;
 }
 
+// The entry panel's fields, in tab order, as "base|% Comiss.|% RCF|% APP|% 24hs|Parcela|date|amount".
+inline QString fieldTexts(const CommissionEntryPanel *p)
+{
+    QStringList t;
+    for (QLineEdit *e : {p->edtBaseComissao, p->edtPercComiss, p->edtPercRCF, p->edtPercAPP, p->edtPerc24hs,
+                         p->edtParcela, static_cast<QLineEdit *>(p->edtData), p->edtVlComissao})
+        t << e->text();
+    return t.join('|');
+}
+
 // The slot's look-up list on the policy window.
 inline QComboBox *lookup(TfrmSeguro &w, CurrentPolicy::Slot slot)
 {

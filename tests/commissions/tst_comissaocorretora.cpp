@@ -23,14 +23,6 @@ class TstComissaoCorretora : public QObject
                   {codseguros, parcela, vlliq, Today, vencimento, corretor, base, comissao});
         return Sql::scalar("select last_insert_id()").toInt();
     }
-    static QString fieldTexts(const CommissionEntryPanel *p)
-    {
-        QStringList t;
-        for (QLineEdit *e : {p->edtBaseComissao, p->edtPercComiss, p->edtPercRCF, p->edtPercAPP, p->edtPerc24hs,
-                             p->edtParcela, static_cast<QLineEdit *>(p->edtData), p->edtVlComissao})
-            t << e->text();
-        return t.join('|');
-    }
 
 private slots:
     void initTestCase()

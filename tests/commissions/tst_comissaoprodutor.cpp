@@ -45,14 +45,6 @@ class TstComissaoProdutor : public QObject
         typeInto(p->edtParcela, parcela, p->edtData);
         p->btnSalvar->click();
     }
-    static QString fieldTexts(const CommissionEntryPanel *p)
-    {
-        QStringList t;
-        for (QLineEdit *e : {p->edtBaseComissao, p->edtPercComiss, p->edtPercRCF, p->edtPercAPP, p->edtPerc24hs,
-                             p->edtParcela, static_cast<QLineEdit *>(p->edtData), p->edtVlComissao})
-            t << e->text();
-        return t.join('|');
-    }
 
 private slots:
     void initTestCase()
