@@ -203,11 +203,12 @@ void TfrmClacComissCorretora::btnAlterarClick()
         return;
     try {
         tblParcela->edit();
-        // A base typed before "Alterar" counts; a base of 0 is no base yet: the policy's net premium.
+        // A base typed before "Alterar" counts; a base of 0 (or none at all) is no base yet: the
+        // policy's net premium.
         binder->commit();
         binder->load();
         const QVariant base = tblParcela->value(QStringLiteral("vlbasecomissao"));
-        if (!base.isNull() && base.toDouble() == 0)
+        if (base.isNull() || base.toDouble() == 0)
             tblParcela->setValue(QStringLiteral("vlbasecomissao"), m_premioLiquido);
     } catch (const std::exception &e) {
         tblParcela->cancel();

@@ -82,17 +82,20 @@ private slots:
     // "Alterar": a stored base of 0 is no base yet and becomes the net premium; another base stays.
     void alterarGivesABaseOfZeroTheNetPremium_data()
     {
-        QTest::addColumn<double>("stored");
+        QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("0 becomes the net premium") << 0.0 << "1.500,00";
-        QTest::newRow("350 stays") << 350.0 << "350,00";
+        QTest::newRow("0 becomes the net premium") << QVariant(0.0) << "1.500,00";
+        QTest::newRow("none becomes the net premium") << QVariant() << "1.500,00";
+        QTest::newRow("350 stays") << QVariant(350.0) << "350,00";
     }
     void alterarGivesABaseOfZeroTheNetPremium()
     {
-        QFETCH(double, stored);
+        QFETCH(QVariant, stored);
         QFETCH(QString, shown);
         const int cod = savedPolicy(1500.0);
-        insertInstalment(cod, "1", 250.0, QDate(2024, 5, 10), stored);
+        const int parcela = insertInstalment(cod, "1", 250.0, QDate(2024, 5, 10), stored.toDouble());
+        if (stored.isNull())
+            Sql::exec("update contasreceber set vlbasecomissao = null where codrec = ?", {parcela});
         auto seguro = editing(cod);
         auto w = show<Window>(*seguro);
         CommissionEntryPanel *p = w->pnlComissao;
@@ -100,7 +103,7 @@ private slots:
         QCOMPARE(panelButtons(p), QString("100"));
         QVERIFY(p->edtBaseComissao->isEnabled());
         QVERIFY(!p->edtPercComiss->isEnabled());
-        QCOMPARE(p->edtBaseComissao->text(), Fmt::amount(stored));
+        QCOMPARE(p->edtBaseComissao->text(), stored.isNull() ? QString() : Fmt::amount(stored.toDouble()));
         p->btnAlterar->click();
         QVERIFY(w->editando());
         QCOMPARE(panelButtons(p), QString("011"));
