@@ -191,6 +191,7 @@ CREATE TABLE cadcliente (
   codfunc           INT NULL,           -- producer looking after the client
   PRIMARY KEY (codcli),
   KEY ix_cadcliente_cliente (cliente),
+  KEY ix_cadcliente_nome_docs (cliente, codcli, cpf, cnpj), -- the document filters in name order
   KEY ix_cadcliente_cpf (cpf),
   KEY ix_cadcliente_cnpj (cnpj),
   KEY ix_cadcliente_rg (rg)

@@ -7,11 +7,23 @@
 namespace ClientStatements {
 
 inline const QString Select = QStringLiteral("select * from cadcliente");
-// By name; the key breaks ties between equal names, so that the list's pages follow each other.
-inline const QString Order = QStringLiteral("order by cliente, codcli");
+// By name; the key breaks ties between equal names, so that the list can be read page by page.
+inline const QList<ListQuery::OrderColumn> Order = {"cliente", "codcli"};
 
-// The clients whose `column` ("cliente", "cpf" or "cnpj") begins with `typed`; every client when
-// nothing is typed.
-PrefixSearch search(const QString &column, const QString &typed);
+// The clients whose `column` ("cliente", "cpf" or "cnpj") begins with `typed`, by name; every client
+// when nothing is typed.
+//
+// A document filter lists by name too, and the statement's shape follows what was typed, the rows and
+// their order always those of the plain statement ("select * from cadcliente where cpf like ? order by
+// cliente, codcli"). A short prefix matches many clients: the list walks the index on (cliente, codcli,
+// cpf, cnpj) in name order, testing the document on its entries without reading a row, and reads the
+// rows of a page by key ("45" keeps about one entry in a hundred). A longer prefix matches few: the
+// document's own index finds them and the server sorts them by name. The server does not choose these
+// plans by itself (for "45" it would look up every client's row in name order), hence the index hints.
+ListQuery search(const QString &column, const QString &typed);
+
+// The longest prefix of a document that is read through the name index: up to this many typed
+// characters the matches are dense enough for a walk in name order to fill a page quickly.
+int nameWalkUpTo(const QString &column);
 
 }

@@ -2,6 +2,7 @@
 #include "tfrmreciboavulso.h"
 #include "data/clientstatements.h"
 #include "forms/forms.h"
+#include "forms/searchasyoutype.h"
 #include "platform/listmodel.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
@@ -45,22 +46,20 @@ TfrmPesquisaClienteAvulso::TfrmPesquisaClienteAvulso(TfrmReciboAvulso *recibo)
     // still reaches the list).
     Forms::enterOpens(grdClientes, [this] { grdClientesDblClick(); });
     connect(grdClientes, &QTableView::doubleClicked, this, &TfrmPesquisaClienteAvulso::grdClientesDblClick);
-    connect(edtPesquisa, &QLineEdit::textChanged, this, &TfrmPesquisaClienteAvulso::edtPesquisaChange);
+    new SearchAsYouType(edtPesquisa, [this] { edtPesquisaChange(); });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::close);
 
     FocusStyle::highlightAll(this);
     AccessibleNames::nameUncaptioned(this);
     resize(560, 400);
 
-    const PrefixSearch all = ClientStatements::search(QStringLiteral("cliente"), QString());
-    qryClientes->setQuery(all.sql, all.values);
+    qryClientes->setQuery(ClientStatements::search(QStringLiteral("cliente"), QString()));
 }
 
 void TfrmPesquisaClienteAvulso::edtPesquisaChange()
 {
     try {
-        const PrefixSearch s = ClientStatements::search(QStringLiteral("cliente"), edtPesquisa->text());
-        qryClientes->setQuery(s.sql, s.values);
+        qryClientes->setQuery(ClientStatements::search(QStringLiteral("cliente"), edtPesquisa->text()));
     } catch (const std::exception &e) {
         Msg::exception(this, e);
     }
