@@ -1,5 +1,6 @@
 #include "searchasyoutype.h"
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -8,14 +9,27 @@ SearchAsYouType::SearchAsYouType(QLineEdit *box, std::function<void()> search)
 {
     m_pause = new QTimer(this);
     m_pause->setSingleShot(true);
-    m_pause->setInterval(SlowMs);
+    m_pause->setInterval(PauseMs);
     connect(m_pause, &QTimer::timeout, this, &SearchAsYouType::runNow);
-    connect(box, &QLineEdit::textChanged, this, &SearchAsYouType::typed);
+    connect(box, &QLineEdit::textChanged, this, &SearchAsYouType::changed);
+    box->installEventFilter(this);
 }
 
-void SearchAsYouType::typed()
+bool SearchAsYouType::eventFilter(QObject *, QEvent *event)
 {
-    if (m_lastSlow || m_pause->isActive())
+    // The filter sees a key before the box handles it: a change that follows comes from typing.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+        m_typing = true;
+    else if (event->type() == QEvent::KeyRelease)
+        m_typing = false;
+    return false;
+}
+
+void SearchAsYouType::changed()
+{
+    const bool typed = m_typing;
+    m_typing = false;
+    if (typed && (m_lastSlow || m_pause->isActive()))
         m_pause->start();
     else
         runNow();
