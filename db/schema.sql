@@ -192,8 +192,8 @@ CREATE TABLE cadcliente (
   PRIMARY KEY (codcli),
   KEY ix_cadcliente_cliente (cliente),
   KEY ix_cadcliente_nome_docs (cliente, codcli, cpf, cnpj), -- the document filters in name order
-  KEY ix_cadcliente_cpf (cpf),
-  KEY ix_cadcliente_cnpj (cnpj),
+  KEY ix_cadcliente_cpf (cpf, cliente),
+  KEY ix_cadcliente_cnpj (cnpj, cliente),
   KEY ix_cadcliente_rg (rg)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 

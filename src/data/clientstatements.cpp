@@ -12,13 +12,12 @@ ListQuery ClientStatements::search(const QString &column, const QString &typed)
 {
     if (typed.isEmpty() || column == QLatin1String("cliente"))
         return PrefixSearch::build(Select, column, typed, Order);
-    if (typed.size() <= nameWalkUpTo(column)) {
-        ListQuery q = PrefixSearch::build(
-            QStringLiteral("select codcli, cliente from cadcliente force index (ix_cadcliente_nome_docs)"), column,
-            typed, Order);
-        q.rowsByKey = QStringLiteral("select c.* from (%1) as k join cadcliente c on c.codcli = k.codcli");
-        return q;
-    }
-    return PrefixSearch::build(QStringLiteral("select * from cadcliente force index (ix_cadcliente_%1)").arg(column),
-                               column, typed, Order);
+    // The keys of a page from an index that holds the document, the name and the key, then the page's
+    // rows by key.
+    const QString index = typed.size() <= nameWalkUpTo(column) ? QStringLiteral("ix_cadcliente_nome_docs")
+                                                               : QStringLiteral("ix_cadcliente_") + column;
+    ListQuery q = PrefixSearch::build(QStringLiteral("select codcli, cliente from cadcliente force index (%1)").arg(index),
+                                      column, typed, Order);
+    q.rowsByKey = QStringLiteral("select c.* from (%1) as k join cadcliente c on c.codcli = k.codcli");
+    return q;
 }
