@@ -59,6 +59,7 @@ TimedStatement searchStatement(const char *group, const QString &typed, const Li
         s.sql = search.sql();
     }
     s.countSql = QStringLiteral("select count(*) from (%1) matching").arg(search.sql());
+    s.countValues = search.values;
     return s;
 }
 
