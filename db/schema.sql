@@ -191,9 +191,9 @@ CREATE TABLE cadcliente (
   codfunc           INT NULL,           -- producer looking after the client
   PRIMARY KEY (codcli),
   KEY ix_cadcliente_cliente (cliente),
-  KEY ix_cadcliente_nome_docs (cliente, codcli, cpf, cnpj), -- the document filters in name order
-  KEY ix_cadcliente_cpf (cpf, cliente),
-  KEY ix_cadcliente_cnpj (cnpj, cliente),
+  KEY ix_cadcliente_nome_docs (cliente, codcli, cpf, cnpj), -- the clients' document filters in name order
+  KEY ix_cadcliente_cpf (cpf, cliente),   -- the policy list by CPF reads its order from here, and the clients'
+  KEY ix_cadcliente_cnpj (cnpj, cliente), -- CPF and CNPJ filters their longer prefixes
   KEY ix_cadcliente_rg (rg)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
@@ -431,7 +431,7 @@ CREATE TABLE cadseguros (
   usurexclusao        VARCHAR(50) NULL,
   PRIMARY KEY (codseguros),
   UNIQUE KEY uq_cadseguros_proposta_item (proposta, numitem),
-  KEY ix_cadseguros_codcli (codcli),
+  KEY ix_cadseguros_codcli (codcli, dtcadastro),  -- a client's policies in the list's order
   KEY ix_cadseguros_codseguradora (codseguradora),
   KEY ix_cadseguros_codramo (codramo),
   KEY ix_cadseguros_codcorretor1 (codcorretor1),
@@ -441,9 +441,9 @@ CREATE TABLE cadseguros (
   KEY ix_cadseguros_codfunc4 (codfunc4),
   KEY ix_cadseguros_dtremessa (dtremessa),
   KEY ix_cadseguros_iniciovigencia (iniciovigencia),
-  KEY ix_cadseguros_placa (placa),
-  KEY ix_cadseguros_chassi (chassi),
-  KEY ix_cadseguros_apolice (apolice),
+  KEY ix_cadseguros_placa (placa, dtcadastro),     -- the policy list's orders by plate,
+  KEY ix_cadseguros_chassi (chassi, dtcadastro),   -- chassis
+  KEY ix_cadseguros_apolice (apolice, dtcadastro), -- and policy number
   KEY ix_cadseguros_status (status)
   -- proposta lookups use uq_cadseguros_proposta_item
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

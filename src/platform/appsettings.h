@@ -12,7 +12,12 @@ struct AppSettings {
     QString socket;            // Unix socket used when the host is "localhost"
     QString aesKey = QStringLiteral("8264");
     QString backupRoot;        // folder that receives the dated backup folders
-    QString serverDataDir;     // the database server's data folder, copied by the backup
+    QString serverDataDir;     // the database server's data folder, read by the backup (empty: the
+                               // server's own datadir)
+    QString picturesDir;       // pictures and documents beside the server, copied by the backup
+                               // (empty: the folder that holds the server's data folder)
+    QString toolsDir;          // where the backup looks for mariadb-backup, mariadbd, mariadb and
+                               // mariadb-dump (empty: the usual system folders)
 
     static QString fileName();                  // "vendral.ini"
     static AppSettings load(const QString &path); // defaults for whatever the file lacks
