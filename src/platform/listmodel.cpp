@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
+#include <limits>
 #include <stdexcept>
 
 ListModel::ListModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -37,8 +38,12 @@ const QList<ListModel::Column> &ListModel::shownColumns() const
 bool ListModel::readPage(int offset, int count, QSqlRecord *header, QList<Row> *rows) const
 {
     QVariantList values = m_values;
-    values << qlonglong(count) + 1 << qlonglong(offset); // one row more tells whether more follow
-    QSqlQuery q = Sql::exec(m_sql + QStringLiteral(" LIMIT ? OFFSET ?"), values, QStringLiteral("Lendo a lista"));
+    if (m_whole)
+        count = std::numeric_limits<int>::max();
+    else
+        values << qlonglong(count) + 1 << qlonglong(offset); // one row more tells whether more follow
+    QSqlQuery q = Sql::exec(m_whole ? m_sql : m_sql + QStringLiteral(" LIMIT ? OFFSET ?"), values,
+                            QStringLiteral("Lendo a lista"));
     *header = q.record();
     for (int i = 0; i < header->count(); ++i)
         header->setNull(i);
@@ -150,6 +155,23 @@ void ListModel::fetchMore(const QModelIndex &parent)
     beginInsertRows({}, m_rows.size(), m_rows.size() + rows.size() - 1);
     m_rows += rows;
     endInsertRows();
+}
+
+QList<QVariantList> ListModel::rows() const
+{
+    QList<QVariantList> out;
+    out.reserve(m_rows.size());
+    for (const Row &r : m_rows)
+        out.append(r.values);
+    return out;
+}
+
+QStringList ListModel::fieldNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_header.count(); ++i)
+        names << m_header.fieldName(i);
+    return names;
 }
 
 int ListModel::fieldIndex(const QString &field) const

@@ -71,6 +71,16 @@ public:
     void setPageSize(int rows) { m_pageSize = qMax(1, rows); }
     int pageSize() const { return m_pageSize; }
 
+    // A whole-result list (the report windows): the statement runs once, without LIMIT, and every row is
+    // loaded, so that totals walk the list and a printout takes the same rows (rows()) without running
+    // the statement again. Set before setQuery().
+    void setWholeResult(bool whole) { m_whole = whole; }
+    bool wholeResult() const { return m_whole; }
+    // The loaded rows' values in the statement's field order (shared with the list, not copied), and the
+    // field names.
+    QList<QVariantList> rows() const;
+    QStringList fieldNames() const;
+
     // A loaded row with every field of the statement.
     QSqlRecord record(int row) const;
     // One field of a loaded row as read (field names without regard to case; unknown: std::logic_error).
@@ -113,5 +123,6 @@ private:
     QList<Row> m_rows;
     bool m_more = false;
     int m_pageSize = 200;
+    bool m_whole = false;
     ColourFunction m_colours;
 };

@@ -10,6 +10,13 @@
 // purpose and the server's message.
 namespace Sql {
 
+// A statement and its values in placeholder order, composed in one place and run in another (a list,
+// a report, a benchmark).
+struct Statement {
+    QString sql;
+    QVariantList values;
+};
+
 // A forward-only query on the shared connection.
 QSqlQuery query();
 // Prepares `sql` (placeholders "?") and binds `values` in order; throws DbError on failure.

@@ -19,19 +19,36 @@ void ReportOutput::paintPage(QPainter &painter, const ReportPage &page, double d
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Font and pen are set only when they change: bands alternate between two or three of each.
+    QFont font;
+    bool fontSet = false;
+    QColor textColor;
+    bool textPen = false;
     for (const ReportElement &e : page.elements) {
         switch (e.kind) {
         case ReportElement::Text:
-            painter.setFont(e.font);
-            painter.setPen(e.color);
-            painter.drawText(rect(e.rect), int(e.alignment) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                             e.text);
+            if (e.text.isEmpty())
+                break;
+            if (!fontSet || !e.font.isCopyOf(font)) {
+                font = e.font;
+                painter.setFont(font);
+                fontSet = true;
+            }
+            if (!textPen || e.color != textColor) {
+                textColor = e.color;
+                painter.setPen(textColor);
+                textPen = true;
+            }
+            // At the baseline, aligned when the page was built: no text layout per element here.
+            painter.drawText(QPointF(e.origin.x() * sx, e.origin.y() * sy), e.text);
             break;
         case ReportElement::Line:
+            textPen = false;
             painter.setPen(pen(e));
             painter.drawLine(QLineF(e.line.x1() * sx, e.line.y1() * sy, e.line.x2() * sx, e.line.y2() * sy));
             break;
         case ReportElement::Box:
+            textPen = false;
             painter.setPen(pen(e));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(rect(e.rect));
@@ -48,7 +65,7 @@ void ReportOutput::paintPage(QPainter &painter, const ReportPage &page, double d
 }
 
 ReportOutput::Result ReportOutput::paint(const ReportDocument &document, QPagedPaintDevice *device,
-                                         const ReportProgress &progress)
+                                         const ReportProgress &progress, int fromPage, int toPage)
 {
     QPainter painter;
     if (!painter.begin(device))
@@ -57,16 +74,19 @@ ReportOutput::Result ReportOutput::paint(const ReportDocument &document, QPagedP
     const QPageLayout layout = device->pageLayout();
     const int resolution = device->logicalDpiX();
     const QPoint offset = layout.paintRectPixels(resolution).topLeft() - layout.fullRectPixels(resolution).topLeft();
-    const int total = document.pageCount();
-    for (int i = 0; i < total; ++i) {
-        if (i > 0 && !device->newPage()) {
+    const int first = std::max(0, fromPage);
+    const int last = toPage < 0 ? document.pageCount() - 1 : std::min(toPage, document.pageCount() - 1);
+    const int total = std::max(0, last - first + 1);
+    for (int i = first; i <= last; ++i) {
+        if (i > first && !device->newPage()) {
             painter.end();
             return Result::Failed;
         }
         painter.resetTransform();
         painter.translate(-offset);
-        paintPage(painter, document.pages.at(i), device->logicalDpiX(), device->logicalDpiY());
-        if (progress && !progress(i + 1, total)) {
+        // Built, painted and let go one page at a time.
+        paintPage(painter, document.page(i), device->logicalDpiX(), device->logicalDpiY());
+        if (progress && !progress(i - first + 1, total)) {
             if (painter.isActive())
                 painter.end();
             return Result::Cancelled;
@@ -103,7 +123,7 @@ QImage ReportOutput::renderPage(const ReportDocument &document, int page, double
     image.fill(Qt::white);
     if (page >= 0 && page < document.pageCount()) {
         QPainter painter(&image);
-        paintPage(painter, document.pages.at(page), dpi, dpi);
+        paintPage(painter, document.page(page), dpi, dpi);
     }
     return image;
 }

@@ -44,3 +44,12 @@ QVariant ReportTable::value(int row, int column) const
     const QVariantList &r = m_rows.at(row);
     return column < r.size() ? r.at(column) : QVariant();
 }
+
+ReportTable ReportTable::reordered(const std::vector<int> &order) const
+{
+    QList<QVariantList> rows;
+    rows.reserve(qsizetype(order.size()));
+    for (int r : order)
+        rows.append(m_rows.at(r));
+    return ReportTable(m_columns, rows);
+}
