@@ -4,6 +4,7 @@
 #include "platform/formats.h"
 #include "platform/report/report.h"
 #include "platform/report/reportoutput.h"
+#include "registries/relacaofuncionarios.h"
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +34,24 @@ void resetPeak()
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
+}
+
+// The printed employee list's own layout (A4 landscape, a four-line block per employee), the layout of
+// the program-side report figures in RESULTS.md.
+void defineEmployees(Report &r, int rows)
+{
+    RelacaoFuncionarios::definir(r);
+    QList<QVariantList> data;
+    data.reserve(rows);
+    for (int i = 0; i < rows; ++i)
+        data.append({QStringLiteral("FUNCIONÁRIA CONCEIÇÃO %1 DA SILVA").arg(i), QStringLiteral("RUA DAS ACÁCIAS, %1").arg(i),
+                     QStringLiteral("CENTRO"), QStringLiteral("SÃO JOÃO DEL-REI"), QStringLiteral("123.456.789-09"),
+                     QStringLiteral("MG-12.345.678"), QDate(1970, 1, 1).addDays(i % 9000), QStringLiteral("(31)3333-4444"),
+                     QStringLiteral("(31)9888-7777"), QString()});
+    r.setRows({QStringLiteral("nome"), QStringLiteral("endereco"), QStringLiteral("bairro"), QStringLiteral("cidade"),
+               QStringLiteral("cpf"), QStringLiteral("identidade"), QStringLiteral("dtnascimento"), QStringLiteral("tel1"),
+               QStringLiteral("tel2"), QStringLiteral("tel3")},
+              data);
 }
 
 void define(Report &r, int rows)
@@ -103,19 +122,27 @@ int main(int argc, char **argv)
                                         QStringLiteral("n"), QStringLiteral("40000"));
     const QCommandLineOption repsOption(QStringLiteral("reps"), QStringLiteral("Runs [3]."), QStringLiteral("n"),
                                         QStringLiteral("3"));
-    parser.addOptions({rowsOption, repsOption});
+    const QCommandLineOption layoutOption(QStringLiteral("layout"),
+                                          QStringLiteral("commissions (a grouped list) or employees [commissions]."),
+                                          QStringLiteral("name"), QStringLiteral("commissions"));
+    parser.addOptions({rowsOption, repsOption, layoutOption});
     parser.process(app);
     const int rows = std::max(1, parser.value(rowsOption).toInt());
     const int reps = std::max(1, parser.value(repsOption).toInt());
+    const bool employees = parser.value(layoutOption) == QLatin1String("employees");
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
-    std::printf("### Report engine alone (generated rows, grouped A4 landscape layout)\n\n"
+    std::printf("### Report engine alone (generated rows, %s layout)\n\n"
                 "| Run | Rows | Pages | Layout ms | PDF ms | Total ms | Pages/s layout | Pages/s PDF | Pages/s total | "
-                "PDF MiB | Peak memory growth MiB |\n|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+                "PDF MiB | Peak memory growth MiB |\n|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n",
+                employees ? "employee list" : "grouped commission list");
     for (int i = 1; i <= reps; ++i) {
         Report r(QStringLiteral("Relatório de Comissões"), Report::Landscape);
-        define(r, rows);
+        if (employees)
+            defineEmployees(r, rows);
+        else
+            define(r, rows);
         resetPeak();
         const long long before = statusKb("VmRSS:");
         QElapsedTimer t;

@@ -23,6 +23,7 @@ struct ReportElement
     QLineF line;        // a line
     QString text;
     QFont font;         // point size, so it is the same on every device
+    int fontId = -1;    // the same number for the same font throughout a document (-1: none)
     Qt::Alignment alignment = Qt::AlignLeft;
     QColor color = Qt::black;
     double penWidth = 0; // millimetres

@@ -60,6 +60,7 @@ ReportPage ReportPlan::page(int index) const
                 const Font &f = fonts.at(bandFonts.at(k));
                 e.kind = ReportElement::Text;
                 e.font = f.font;
+                e.fontId = bandFonts.at(k);
                 e.rect = QRectF(left + i.x, p.y + i.y, i.width > 0 ? i.width : width - i.x, f.lineMm);
                 e.text = i.value.evaluate(context);
                 if (e.text.contains(marker))

@@ -32,6 +32,7 @@ public:
 
 private:
     QStringList m_columns;
-    QHash<QString, int> m_index;
+    QHash<QString, int> m_index; // lower-case names
+    QHash<QString, int> m_exact; // names as given (found without lowering the name asked for)
     QList<QVariantList> m_rows;
 };
