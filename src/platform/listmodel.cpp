@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -242,6 +243,13 @@ QString ListModel::format(const QVariant &value, Format format)
     case Amount: return Fmt::amount(value.toDouble());
     case Rate: return Fmt::rate(value.toDouble());
     case Date: return Fmt::date(value.toDate());
+    case Percent: return Fmt::amount(value.toDouble()) + QStringLiteral(" %");
+    case Percent3: {
+        QString s = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value.toDouble(), 'f', 3);
+        if (s == QStringLiteral("-0,000"))
+            s.remove(0, 1);
+        return s + QStringLiteral(" %");
+    }
     }
     return value.toString();
 }
@@ -260,7 +268,7 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         if (c.alignment)
             return int(c.alignment | Qt::AlignVCenter);
-        if (c.format == Amount || c.format == Rate)
+        if (c.format == Amount || c.format == Rate || c.format == Percent || c.format == Percent3)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:

@@ -36,7 +36,9 @@ public:
         Integer,
         Amount, // "##,##0.00", right-aligned
         Rate,   // four decimals, right-aligned
-        Date    // dd/mm/yyyy
+        Date,   // dd/mm/yyyy
+        Percent,     // "##,##0.00 %" (the value already × 100), right-aligned
+        Percent3     // "##,##0.000 %", right-aligned
     };
     struct Column {
         QString field;

@@ -13,6 +13,7 @@
 #include "registries/tfrmcadastroseguradoras.h"
 #include "registries/tfrmcadcoberturas.h"
 #include "registries/tfrmcaduso.h"
+#include "reports/tfrmrelprodsintetico.h"
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
@@ -43,6 +44,7 @@ QHash<QString, Janelas::Fabrica> &tabela()
         {QStringLiteral("CadCorretores"), criar<TfrmCadastroDeCorretores>},
         {QStringLiteral("RelReciboComiss"), criar<TfrmReciboComissao>},
         {QStringLiteral("OpReciboAvulso"), criar<TfrmReciboAvulso>},
+        {QStringLiteral("RelProdSintetico"), criar<TfrmRelProdSintetico>},
     };
     return t;
 }

@@ -1,0 +1,170 @@
+#include "commissionstatements.h"
+
+namespace {
+
+struct Conditions {
+    QString text;
+    QVariantList values;
+    void add(const QString &condition, const QVariantList &v = {})
+    {
+        text += condition;
+        values += v;
+    }
+    void add(const Conditions &c) { add(c.text, c.values); }
+};
+
+const QString kTabelas = QStringLiteral(" from comissao_produtor,cadfunc,cadseguros,cadseguradora,cadcliente,cadramos");
+const QString kJuncao = QStringLiteral(
+    " where     comissao_produtor.codfunc= cadfunc.codfunc and cadseguradora.codseguradora=cadseguros.codseguradora"
+    " and cadcliente.codcli=cadseguros.codcli and cadramos.codramo=cadseguros.codramo"
+    " and comissao_produtor.codseguros=cadseguros.codseguros");
+
+Conditions corretor(const CommissionFilter &f)
+{
+    Conditions c;
+    if (!f.corretor.isNull())
+        c.add(QStringLiteral(" and cadseguros.codcorretor1=?"), {f.corretor});
+    return c;
+}
+
+Conditions remessa(const CommissionFilter &f)
+{
+    Conditions c;
+    c.add(QStringLiteral(" and cadseguros.dtremessa between ? and ?"), {f.d1, f.d2});
+    return c;
+}
+
+// Analytic selection: the producer's commission rows of the policies sent in the period.
+Conditions analitica(const CommissionFilter &f)
+{
+    Conditions c;
+    c.add(kJuncao);
+    c.add(QStringLiteral(" and comissao_produtor.codfunc=?"), {f.produtor});
+    c.add(corretor(f));
+    c.add(remessa(f));
+    return c;
+}
+
+// General selection: insurer, line, broker and producer filters, the kind, and the period.
+Conditions geral(const CommissionFilter &f)
+{
+    Conditions c;
+    c.add(kJuncao);
+    if (!f.seguradora.isNull())
+        c.add(QStringLiteral(" and cadseguros.codseguradora=?"), {f.seguradora});
+    if (!f.ramo.isNull())
+        c.add(QStringLiteral(" and cadseguros.codramo=?"), {f.ramo});
+    c.add(corretor(f));
+    if (!f.produtor.isNull())
+        c.add(QStringLiteral(" and comissao_produtor.codfunc=?"), {f.produtor});
+    switch (f.tipo) {
+    case CommissionFilter::Pendente: c.add(QStringLiteral(" and comissao_produtor.dtpagamento is null ")); break;
+    case CommissionFilter::Pagas: c.add(QStringLiteral(" and comissao_produtor.dtpagamento is not null ")); break;
+    case CommissionFilter::Geral: break;
+    }
+    c.add(QStringLiteral(" and %1 between ? and ?")
+              .arg(f.inicioVigencia ? QStringLiteral("cadseguros.iniciovigencia") : QStringLiteral("cadseguros.dtremessa")),
+          {f.d1, f.d2});
+    return c;
+}
+
+const QString kColunasPorApolice = QStringLiteral(
+    "select cadfunc.codfunc,cadfunc.nome,ifnull(sum(comissao_produtor.vlcomissao),0) vlcomissao, "
+    "ifnull(cadseguros.premio_liq_total,0) premio_liq,cadramos.codramo,cadramos.ramo ,cadseguros.iniciovigencia,"
+    "cadseguros.apolice,ifnull(cadseguros.proposta,0) proposta ,cadseguradora.seguradora,cadcliente.cliente, "
+    "ifnull(((ifnull(sum(comissao_produtor.vlcomissao),0)*100)/cadseguros.premio_liq_total),0) per_comiss");
+
+Sql::Statement statement(const QString &head, const Conditions &where, const QString &tail)
+{
+    return Sql::Statement{head + kTabelas + where.text + tail, where.values};
+}
+
+}
+
+Sql::Statement CommissionStatements::analiticaLista(const CommissionFilter &f)
+{
+    return statement(kColunasPorApolice, analitica(f),
+                     QStringLiteral(" group by comissao_produtor.codseguros order by cadseguros.dtremessa"));
+}
+
+Sql::Statement CommissionStatements::analiticaTotal(const CommissionFilter &f)
+{
+    // The premium of each policy once: the policies of the period on which the producer has commission
+    // rows (an existence test in place of the list of their codes).
+    Conditions premio;
+    premio.add(QStringLiteral("ifnull((select sum(cadseguros.premio_liq_total)  from cadseguros where exists "
+                              "(select 1 from comissao_produtor where comissao_produtor.codfunc=? "
+                              "and comissao_produtor.codseguros=cadseguros.codseguros)"),
+               {f.produtor});
+    premio.add(corretor(f));
+    premio.add(remessa(f));
+    premio.add(QStringLiteral("),0) premio_liq"));
+    Sql::Statement s = statement(QStringLiteral("select count(*),ifnull(sum(comissao_produtor.vlcomissao),0) vlcomissao, ")
+                                     + premio.text,
+                                 analitica(f), QString());
+    s.values = premio.values + s.values;
+    return s;
+}
+
+Sql::Statement CommissionStatements::analiticaRamos(const CommissionFilter &f)
+{
+    return statement(QStringLiteral("select cadramos.codramo,cadramos.ramo,count(*),"
+                                    "ifnull(sum(comissao_produtor.vlcomissao),0) vlcomissao,"
+                                    "sum(comissao_produtor.vlbasecomissao) tot_premio"),
+                     analitica(f), QStringLiteral(" group by cadramos.codramo order by cadramos.ramo"));
+}
+
+Sql::Statement CommissionStatements::geralLista(const CommissionFilter &f)
+{
+    return statement(kColunasPorApolice, geral(f),
+                     QStringLiteral(" group by comissao_produtor.codseguros order by cadseguradora.seguradora,"
+                                    "cadramos.ramo"));
+}
+
+Sql::Statement CommissionStatements::geralRamos(const CommissionFilter &f)
+{
+    return statement(QStringLiteral("select cadramos.codramo,cadramos.ramo"), geral(f),
+                     QStringLiteral(" group by cadramos.codramo order by cadramos.ramo"));
+}
+
+namespace {
+
+const QString kPagasTabelas = QStringLiteral(
+    " from comissao_produtor,cadfunc,cadseguros,cadseguradora,cadcliente where dtpagamento is not null and "
+    "  cadcliente.codcli=cadseguros.codcli and   comissao_produtor.codfunc=cadfunc.codfunc and   "
+    "cadseguros.codseguros=comissao_produtor.codseguros and   cadseguradora.codseguradora=cadseguros.codseguradora");
+
+Conditions pagas(const CommissionFilter &f)
+{
+    Conditions c;
+    if (!f.produtor.isNull())
+        c.add(QStringLiteral(" and   cadfunc.codfunc=?"), {f.produtor});
+    c.add(f.porPagamento ? QStringLiteral(" and   comissao_produtor.dtpagamento between ? and ?")
+                         : QStringLiteral(" and   cadseguros.dtremessa between ? and ?"),
+          {f.d1, f.d2});
+    return c;
+}
+
+}
+
+Sql::Statement CommissionStatements::pagasLista(const CommissionFilter &f)
+{
+    const Conditions c = pagas(f);
+    return Sql::Statement{
+        QStringLiteral("select comissao_produtor.vlcomissao,comissao_produtor.vlbasecomissao, comissao_produtor.codfunc,"
+                       "comissao_produtor.percomiss, comissao_produtor.perrcf,comissao_produtor.perapp, "
+                       "comissao_produtor.per24hs,comissao_produtor.dtvencimento,cadfunc.nome,"
+                       "comissao_produtor.codcomiss,comissao_produtor.dtpagamento ,cadseguros.apolice,"
+                       "cadseguros.codseguros,cadcliente.cliente")
+            + kPagasTabelas + c.text
+            + (f.porPagamento ? QStringLiteral(" order by comissao_produtor.dtpagamento")
+                              : QStringLiteral(" order by cadseguros.dtremessa")),
+        c.values};
+}
+
+Sql::Statement CommissionStatements::pagasTotal(const CommissionFilter &f)
+{
+    const Conditions c = pagas(f);
+    return Sql::Statement{QStringLiteral("select ifnull(sum(comissao_produtor.vlcomissao),0)") + kPagasTabelas + c.text,
+                          c.values};
+}
