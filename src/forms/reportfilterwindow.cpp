@@ -46,7 +46,8 @@ ReportFilterWindow::ReportFilterWindow(QWidget *parent) : TfrmModelo(parent)
     d2 = new DateEdit(pnlBotoes());
     d2->setObjectName(QStringLiteral("d2"));
     lblPeriodo->setBuddy(d1);
-    auto *lblA = new QLabel(QStringLiteral("a"), pnlBotoes());
+    auto *lblA = lblPeriodoFinal = new QLabel(QStringLiteral("a"), pnlBotoes());
+    lblA->setObjectName(QStringLiteral("lblPeriodoFinal"));
     lblA->setBuddy(d2);
     for (DateEdit *d : {d1, d2})
         d->setFixedWidth(86);
@@ -180,6 +181,14 @@ QButtonGroup *ReportFilterWindow::addDateKinds(const QString &caption, const QSt
     return m_dateKinds;
 }
 
+void ReportFilterWindow::setPeriodUsed(bool used)
+{
+    m_periodUsed = used;
+    for (QWidget *w : {static_cast<QWidget *>(lblPeriodo), static_cast<QWidget *>(lblPeriodoFinal),
+                       static_cast<QWidget *>(d1), static_cast<QWidget *>(d2)})
+        w->setVisible(used);
+}
+
 void ReportFilterWindow::addToToolbar(QWidget *w)
 {
     w->setParent(pnlBotoes());
@@ -236,8 +245,8 @@ bool ReportFilterWindow::btnPesquisarClick()
 {
     limparResultado();
     try {
-        const QDate inicio = dataDoPeriodo(d1, QStringLiteral("inicial"));
-        const QDate fim = dataDoPeriodo(d2, QStringLiteral("final"));
+        const QDate inicio = m_periodUsed ? dataDoPeriodo(d1, QStringLiteral("inicial")) : QDate();
+        const QDate fim = m_periodUsed ? dataDoPeriodo(d2, QStringLiteral("final")) : QDate();
         executarPesquisa(inicio, fim);
     } catch (const ConversionError &e) {
         limparResultado();
@@ -299,4 +308,10 @@ QVariantList ReportFilterWindow::linhaUnica(const QString &sql, const QVariantLi
         for (int i = 0; i < q.record().count(); ++i)
             row << q.value(i);
     return row;
+}
+
+std::shared_ptr<const ReportTable> ReportFilterWindow::linhasDe(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = Sql::exec(sql, values, QStringLiteral("Lendo o relatório"));
+    return std::make_shared<const ReportTable>(ReportTable::read(*ReportRows::fromQuery(q)));
 }

@@ -44,7 +44,7 @@ class ReportTable;
 //   addDateKinds(caption, items)  the date-kind choice in the toolbar; dateKind() is the chosen item
 //   addTotal(caption, name)    a caption and value in the totals line; returns the value's label
 //   barra(), corpo()           the toolbar's and the content's layouts, for the window's own controls
-//   setEmptyWarning(text), setSearchOnChange(on), setSearchBeforePrinting(on)
+//   setEmptyWarning(text), setSearchOnChange(on), setSearchBeforePrinting(on), setPeriodUsed(used)
 // Helpers for the report: parametrosPadrao() sets D1, D2 (the period fields' texts) and USUARIO;
 // linhasDaLista() gives the list's rows to a report without copying them.
 class ReportFilterWindow : public TfrmModelo
@@ -56,6 +56,7 @@ public:
 
     QPushButton *btnPesquisar = nullptr;
     QLabel *lblPeriodo = nullptr;
+    QLabel *lblPeriodoFinal = nullptr; // "a" between the dates
     DateEdit *d1 = nullptr;
     DateEdit *d2 = nullptr;
     QPushButton *btnImprimir = nullptr;
@@ -98,6 +99,9 @@ protected:
     void setEmptyWarning(const QString &text) { m_emptyWarning = text; }
     void setSearchOnChange(bool on) { m_searchOnChange = on; }
     void setSearchBeforePrinting(bool on) { m_searchBeforePrinting = on; }
+    // A window without a period (the pending brokerage commissions): the period fields are hidden and the
+    // search gets invalid dates.
+    void setPeriodUsed(bool used);
     QHBoxLayout *barra() const { return m_barra; }
     QVBoxLayout *corpo() const { return m_corpo; }
     // Where the window's own toolbar controls go: after "Imprimir", before the stretch and "Sair".
@@ -107,6 +111,8 @@ protected:
     std::shared_ptr<const ReportTable> linhasDaLista() const;
     // Runs a one-row statement, for totals (throws DbError).
     static QVariantList linhaUnica(const QString &sql, const QVariantList &values);
+    // Every row of a statement, for a report's master rows (throws DbError).
+    static std::shared_ptr<const ReportTable> linhasDe(const QString &sql, const QVariantList &values);
 
     // Called on each filter change or date-kind choice: re-runs the search when the window does so.
     void aoMudarFiltro();
@@ -123,5 +129,7 @@ private:
     QString m_emptyWarning;
     bool m_searchOnChange = true;
     bool m_searchBeforePrinting = true;
+    bool m_periodUsed = true;
+    QLabel *m_lblA = nullptr;
     bool m_opened = false;
 };

@@ -223,6 +223,14 @@ void ListModel::setRowColours(ColourFunction colours)
                          {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
+void ListModel::setRowColoursByNumber(std::function<Colours(int row)> colours)
+{
+    m_numberColours = std::move(colours);
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(m_rows.size() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
 int ListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows.size();
@@ -271,10 +279,14 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         if (c.format == Amount || c.format == Rate || c.format == Percent || c.format == Percent3)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
-    case Qt::BackgroundRole:
-        return row.colours.background.isValid() ? QVariant(QBrush(row.colours.background)) : QVariant();
-    case Qt::ForegroundRole:
-        return row.colours.foreground.isValid() ? QVariant(QBrush(row.colours.foreground)) : QVariant();
+    case Qt::BackgroundRole: {
+        const QColor c = m_numberColours ? m_numberColours(index.row()).background : row.colours.background;
+        return c.isValid() ? QVariant(QBrush(c)) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+        const QColor c = m_numberColours ? m_numberColours(index.row()).foreground : row.colours.foreground;
+        return c.isValid() ? QVariant(QBrush(c)) : QVariant();
+    }
     default:
         return QVariant();
     }

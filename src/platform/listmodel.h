@@ -92,6 +92,8 @@ public:
 
     // Colours per row, computed once for each row as it is loaded.
     void setRowColours(ColourFunction colours);
+    // Colours by the row's position in the list (alternating rows), from 0.
+    void setRowColoursByNumber(std::function<Colours(int row)> colours);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -127,4 +129,5 @@ private:
     int m_pageSize = 200;
     bool m_whole = false;
     ColourFunction m_colours;
+    std::function<Colours(int row)> m_numberColours;
 };

@@ -85,9 +85,7 @@ std::unique_ptr<Report> TfrmRelProdSintetico::criarRelatorio()
     } else {
         r->setParameter(QStringLiteral("CORRETOR"), QStringLiteral("TODOS EM GERAL"));
         const Sql::Statement s = ProductionStatements::totCorretor(filtro());
-        QSqlQuery q = Sql::exec(s.sql, s.values, QStringLiteral("Lendo a produção por corretor"));
-        auto corretores = std::make_shared<const ReportTable>(ReportTable::read(*ReportRows::fromQuery(q)));
-        ProductionReport::RvProject2(*r, corretores);
+        ProductionReport::RvProject2(*r, linhasDe(s.sql, s.values));
     }
     return r;
 }

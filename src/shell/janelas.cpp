@@ -13,6 +13,12 @@
 #include "registries/tfrmcadastroseguradoras.h"
 #include "registries/tfrmcadcoberturas.h"
 #include "registries/tfrmcaduso.h"
+#include "reports/tfrmrelacaoaniversariantes.h"
+#include "reports/tfrmrelcomissaoanalitica.h"
+#include "reports/tfrmrelcomissaogeral.h"
+#include "reports/tfrmrelcomissaopagacorretor.h"
+#include "reports/tfrmrelcomissaopendentecorretor.h"
+#include "reports/tfrmrelcomissoespagas.h"
 #include "reports/tfrmrelprodsintetico.h"
 #include <QDialog>
 #include <QHash>
@@ -45,6 +51,12 @@ QHash<QString, Janelas::Fabrica> &tabela()
         {QStringLiteral("RelReciboComiss"), criar<TfrmReciboComissao>},
         {QStringLiteral("OpReciboAvulso"), criar<TfrmReciboAvulso>},
         {QStringLiteral("RelProdSintetico"), criar<TfrmRelProdSintetico>},
+        {QStringLiteral("RelComissAnalitico"), criar<TfrmRelComissaoAnalitica>},
+        {QStringLiteral("RelComissoesPagas"), criar<TfrmRelComissoesPagas>},
+        {QStringLiteral("RelComissPendente"), criar<TfrmRelComissaoGeral>},
+        {QStringLiteral("RelAniversariantes"), criar<TfrmRelacaoAniversariantes>},
+        {QStringLiteral("RelComissPendenteCorretor"), criar<TfrmRelComissaoPendenteCorretor>},
+        {QStringLiteral("RelComissPagasCorretor"), criar<TfrmRelComissaoPagaCorretor>},
     };
     return t;
 }
