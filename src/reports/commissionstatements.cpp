@@ -89,12 +89,17 @@ Sql::Statement CommissionStatements::analiticaLista(const CommissionFilter &f)
 
 Sql::Statement CommissionStatements::analiticaTotal(const CommissionFilter &f)
 {
-    // The premium of each policy once: the policies of the period on which the producer has commission
-    // rows (an existence test in place of the list of their codes).
+    // The premium of each listed policy once: the policies of the period on which the producer has
+    // commission rows (an existence test in place of the list of their codes) and whose client, insurer
+    // and line rows exist, as the list's and the count's do.
     Conditions premio;
     premio.add(QStringLiteral("ifnull((select sum(cadseguros.premio_liq_total)  from cadseguros where exists "
                               "(select 1 from comissao_produtor where comissao_produtor.codfunc=? "
-                              "and comissao_produtor.codseguros=cadseguros.codseguros)"),
+                              "and comissao_produtor.codseguros=cadseguros.codseguros)"
+                              " and exists (select 1 from cadcliente where cadcliente.codcli=cadseguros.codcli)"
+                              " and exists (select 1 from cadseguradora where "
+                              "cadseguradora.codseguradora=cadseguros.codseguradora)"
+                              " and exists (select 1 from cadramos where cadramos.codramo=cadseguros.codramo)"),
                {f.produtor});
     premio.add(corretor(f));
     premio.add(remessa(f));
@@ -116,7 +121,9 @@ Sql::Statement CommissionStatements::analiticaRamos(const CommissionFilter &f)
 
 Sql::Statement CommissionStatements::geralLista(const CommissionFilter &f)
 {
-    return statement(kColunasPorApolice, geral(f),
+    QString colunas = kColunasPorApolice;
+    colunas.replace(QStringLiteral("cadcliente.cliente, "), QStringLiteral("cadcliente.cliente,cadseguros.apolice, "));
+    return statement(colunas, geral(f),
                      QStringLiteral(" group by comissao_produtor.codseguros order by cadseguradora.seguradora,"
                                     "cadramos.ramo"));
 }

@@ -24,7 +24,8 @@ namespace CommissionStatements {
 // Analytic window: one row per policy of the producer in the period (remittance date), its commission rows
 // summed; ordered by remittance date.
 Sql::Statement analiticaLista(const CommissionFilter &f);
-// Analytic totals: count(*) of commission rows, vlcomissao, premio_liq (each policy's premium once).
+// Analytic totals: count(*) of commission rows, vlcomissao, premio_liq (each listed policy's premium once:
+// a policy whose client, insurer or line row is missing counts in none of the three).
 Sql::Statement analiticaTotal(const CommissionFilter &f);
 // Analytic lines: per line codramo, ramo, count(*), vlcomissao, tot_premio (sum of the bases).
 Sql::Statement analiticaRamos(const CommissionFilter &f);
