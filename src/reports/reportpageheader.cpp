@@ -26,5 +26,5 @@ double ReportPageHeader::add(Report &r, const QString &title, const QList<Report
         h.text(16, c, r.width() - 32, v, ReportStyle().center());
         c += line;
     }
-    return std::max({y, c, 16.5}) + 0.5;
+    return std::max({y, c, 16.5}) + 1.5;
 }
