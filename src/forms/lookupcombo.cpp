@@ -49,8 +49,17 @@ bool LookupCombo::selectKey(const QVariant &key)
 void LookupCombo::hidePopup()
 {
     QComboBox::hidePopup();
-    // After the combo has made the chosen row current.
-    QMetaObject::invokeMethod(this, &LookupCombo::closed, Qt::QueuedConnection);
+    // Once, after the combo has made the chosen row current (closing may pass here more than once).
+    if (m_closing)
+        return;
+    m_closing = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_closing = false;
+            emit closed();
+        },
+        Qt::QueuedConnection);
 }
 
 void LookupCombo::mousePressEvent(QMouseEvent *event)

@@ -34,4 +34,5 @@ protected:
 private:
     QString m_sql, m_key, m_name;
     bool m_rereadOnMouse = false;
+    bool m_closing = false;
 };
