@@ -1,5 +1,6 @@
 // The producer commission reports: the analytic, the pending/paid/general and the paid windows, their
 // statements against the literal ones on small data, their totals and printouts.
+#include "referencestatements.h"
 #include "modal.h"
 #include "pdftext.h"
 #include "forms/lookupcombo.h"
@@ -48,115 +49,6 @@ QList<QStringList> rows(const QString &sql, const QVariantList &values = {}, boo
     if (sorted)
         std::sort(out.begin(), out.end());
     return out;
-}
-
-QString q(const QDate &d)
-{
-    return QStringLiteral("'") + d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("'");
-}
-
-const QString kPorApolice = QStringLiteral(
-    "select cadfunc.codfunc,cadfunc.nome,ifnull(sum(comissao_produtor.vlcomissao),0) vlcomissao, "
-    "ifnull(cadseguros.premio_liq_total,0) premio_liq,cadramos.ramo ,cadseguros.iniciovigencia,cadseguros.apolice,"
-    "ifnull(cadseguros.proposta,0) proposta ,cadseguradora.seguradora,cadcliente.cliente, "
-    "ifnull(((ifnull(sum(comissao_produtor.vlcomissao),0)*100)/cadseguros.premio_liq_total),0) per_comiss "
-    "from comissao_produtor,cadfunc,cadseguros,cadseguradora,cadcliente,cadramos where     comissao_produtor.codfunc= "
-    "cadfunc.codfunc and cadseguradora.codseguradora=cadseguros.codseguradora and cadcliente.codcli=cadseguros.codcli");
-
-// The analytic statements as the document composes them.
-QString literalAnaliticaLista(const CommissionFilter &f)
-{
-    const QString B = f.corretor.isNull() ? QString() : QStringLiteral(" and cadseguros.codcorretor1=%1").arg(f.corretor.toInt());
-    return kPorApolice + QStringLiteral(" and comissao_produtor.codfunc=%1").arg(f.produtor.toInt()) + B
-           + QStringLiteral(" and cadramos.codramo=cadseguros.codramo and comissao_produtor.codseguros=cadseguros.codseguros"
-                            " and cadseguros.dtremessa between %1 and %2 group by comissao_produtor.codseguros"
-                            " order by cadseguros.dtremessa")
-                 .arg(q(f.d1), q(f.d2));
-}
-
-QString analiticaSelecao(const CommissionFilter &f)
-{
-    const QString B = f.corretor.isNull() ? QString() : QStringLiteral(" and cadseguros.codcorretor1=%1").arg(f.corretor.toInt());
-    return QStringLiteral("  from comissao_produtor,cadfunc,cadseguros,cadseguradora,cadcliente,cadramos where     "
-                          "comissao_produtor.codfunc= cadfunc.codfunc and cadseguradora.codseguradora=cadseguros.codseguradora"
-                          " and cadcliente.codcli=cadseguros.codcli and cadramos.codramo=cadseguros.codramo"
-                          " and comissao_produtor.codseguros=cadseguros.codseguros and comissao_produtor.codfunc=%1")
-               .arg(f.produtor.toInt())
-           + B + QStringLiteral(" and cadseguros.dtremessa between %1 and %2").arg(q(f.d1), q(f.d2));
-}
-
-QString literalAnaliticaTotal(const CommissionFilter &f)
-{
-    const QString B = f.corretor.isNull() ? QString() : QStringLiteral(" and cadseguros.codcorretor1=%1").arg(f.corretor.toInt());
-    return QStringLiteral("select count(*),ifnull(sum(comissao_produtor.vlcomissao),0) vlcomissao, ifnull((select "
-                          "sum(cadseguros.premio_liq_total)  from cadseguros where cadseguros.codseguros in( select "
-                          "distinct(comissao_produtor.codseguros) from comissao_produtor,cadseguros where "
-                          "comissao_produtor.codfunc=%1 and cadseguros.codseguros=comissao_produtor.codseguros)")
-               .arg(f.produtor.toInt())
-           + B + QStringLiteral(" and cadseguros.dtremessa between %1 and %2),0) premio_liq").arg(q(f.d1), q(f.d2))
-           + analiticaSelecao(f);
-}
-
-QString literalAnaliticaRamos(const CommissionFilter &f)
-{
-    return QStringLiteral("select cadramos.codramo,cadramos.ramo,count(*),ifnull(sum(comissao_produtor.vlcomissao),0) "
-                          "vlcomissao,sum(comissao_produtor.vlbasecomissao) tot_premio")
-           + analiticaSelecao(f) + QStringLiteral(" group by cadramos.codramo order by cadramos.ramo");
-}
-
-QString literalGeral(const CommissionFilter &f, bool ramos)
-{
-    QString F;
-    if (!f.seguradora.isNull())
-        F += QStringLiteral(" and cadseguros.codseguradora=%1 ").arg(f.seguradora.toInt());
-    if (!f.ramo.isNull())
-        F += QStringLiteral(" and cadseguros.codramo=%1").arg(f.ramo.toInt());
-    if (!f.corretor.isNull())
-        F += QStringLiteral(" and cadseguros.codcorretor1=%1 ").arg(f.corretor.toInt());
-    if (!f.produtor.isNull())
-        F += QStringLiteral(" and comissao_produtor.codfunc=%1 ").arg(f.produtor.toInt());
-    const QString T = f.tipo == CommissionFilter::Pendente ? QStringLiteral(" and comissao_produtor.dtpagamento is null ")
-                      : f.tipo == CommissionFilter::Pagas  ? QStringLiteral(" and comissao_produtor.dtpagamento is not null ")
-                                                           : QStringLiteral("  ");
-    const QString P = QStringLiteral(" and cadseguros.%1 between %2 and %3")
-                          .arg(f.inicioVigencia ? QStringLiteral("iniciovigencia") : QStringLiteral("dtremessa"), q(f.d1), q(f.d2));
-    const QString where = QStringLiteral(" from comissao_produtor,cadfunc,cadseguros,cadseguradora,cadcliente,cadramos where "
-                                         "    comissao_produtor.codfunc= cadfunc.codfunc and cadseguradora.codseguradora="
-                                         "cadseguros.codseguradora and cadcliente.codcli=cadseguros.codcli and "
-                                         "cadramos.codramo=cadseguros.codramo")
-                          + F + QStringLiteral(" and comissao_produtor.codseguros=cadseguros.codseguros") + T + P;
-    if (ramos)
-        return QStringLiteral("select cadramos.codramo,cadramos.ramo") + where
-               + QStringLiteral(" group by cadramos.codramo order by cadramos.ramo");
-    return QStringLiteral("select cadfunc.codfunc,cadfunc.nome,ifnull(sum(comissao_produtor.vlcomissao),0) vlcomissao, "
-                          "ifnull(cadseguros.premio_liq_total,0) premio_liq,cadramos.ramo ,cadseguros.iniciovigencia,"
-                          "cadseguros.apolice,ifnull(cadseguros.proposta,0) proposta ,cadseguradora.seguradora,"
-                          "cadcliente.cliente,cadseguros.apolice, ifnull(((ifnull(sum(comissao_produtor.vlcomissao),0)*100)/"
-                          "cadseguros.premio_liq_total),0) per_comiss")
-           + where + QStringLiteral(" group by comissao_produtor.codseguros order by cadseguradora.seguradora,cadramos.ramo");
-}
-
-QString literalPagas(const CommissionFilter &f, bool total)
-{
-    QString s = total ? QStringLiteral("select ifnull(sum(comissao_produtor.vlcomissao),0) from comissao_produtor,cadfunc,"
-                                       "cadseguros,cadseguradora,cadcliente where dtpagamento is not null")
-                      : QStringLiteral("select comissao_produtor.vlcomissao,comissao_produtor.vlbasecomissao, "
-                                       "comissao_produtor.codfunc,comissao_produtor.percomiss, comissao_produtor.perrcf,"
-                                       "comissao_produtor.perapp, comissao_produtor.per24hs,comissao_produtor.dtvencimento,"
-                                       "cadfunc.nome,comissao_produtor.codcomiss,comissao_produtor.dtpagamento ,"
-                                       "cadseguros.apolice,cadseguros.codseguros,cadcliente.cliente from comissao_produtor,"
-                                       "cadfunc,cadseguros,cadseguradora,cadcliente where dtpagamento is not null");
-    s += QStringLiteral(" and   cadcliente.codcli=cadseguros.codcli and   comissao_produtor.codfunc=cadfunc.codfunc and   "
-                        "cadseguros.codseguros=comissao_produtor.codseguros and   cadseguradora.codseguradora=cadseguros.codseguradora");
-    if (!f.produtor.isNull())
-        s += QStringLiteral(" and   cadfunc.codfunc=%1").arg(f.produtor.toInt());
-    s += (f.porPagamento ? QStringLiteral(" and   comissao_produtor.dtpagamento between ")
-                         : QStringLiteral(" and   cadseguros.dtremessa between "))
-         + q(f.d1) + QStringLiteral(" and ") + q(f.d2);
-    s += total ? QStringLiteral(" order by comissao_produtor.dtvencimento")
-               : f.porPagamento ? QStringLiteral(" order by comissao_produtor.dtpagamento")
-                                : QStringLiteral(" order by cadseguros.dtremessa");
-    return s;
 }
 
 struct Dados {
@@ -245,17 +137,17 @@ private slots:
         QCOMPARE(w->windowTitle(), caption);
     }
 
-    void analyticStatementsGiveTheDocumentsRows_data()
+    void analyticStatementsGiveTheReferenceRows_data()
     {
         QTest::addColumn<bool>("corretor");
         QTest::newRow("all brokers") << false;
         QTest::newRow("one broker") << true;
     }
-    void analyticStatementsGiveTheDocumentsRows()
+    void analyticStatementsGiveTheReferenceRows()
     {
         QFETCH(bool, corretor);
         const Dados d = fill();
-        // The document's premium total also adds policies whose insurer row is missing, which the list and
+        // The reference premium total also adds policies whose insurer row is missing, which the list and
         // the count leave out; the window's total leaves them out as well (analyticThreeRowsOnePolicy).
         Sql::exec("delete from cadseguros where codseguradora = 999");
         CommissionFilter f;
@@ -266,9 +158,9 @@ private slots:
             f.corretor = d.joao;
         const Sql::Statement lista = CommissionStatements::analiticaLista(f), total = CommissionStatements::analiticaTotal(f),
                              ramos = CommissionStatements::analiticaRamos(f);
-        QCOMPARE(rows(lista.sql, lista.values, true, {"codramo"}), rows(literalAnaliticaLista(f), {}, true));
-        QCOMPARE(rows(total.sql, total.values), rows(literalAnaliticaTotal(f)));
-        QCOMPARE(rows(ramos.sql, ramos.values), rows(literalAnaliticaRamos(f)));
+        QCOMPARE(rows(lista.sql, lista.values, true, {"codramo"}), rows(ReferenceStatements::analiticaLista(f), {}, true));
+        QCOMPARE(rows(total.sql, total.values), rows(ReferenceStatements::analiticaTotal(f)));
+        QCOMPARE(rows(ramos.sql, ramos.values), rows(ReferenceStatements::analiticaRamos(f)));
         QCOMPARE(rows(lista.sql, lista.values).size(), corretor ? 1 : 2);
     }
 
@@ -326,7 +218,7 @@ private slots:
         QCOMPARE(ok.text(), QStringLiteral("Não há comissão nesse período escolhido."));
     }
 
-    void generalStatementsGiveTheDocumentsRows_data()
+    void generalStatementsGiveTheReferenceRows_data()
     {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("filtro");
@@ -338,7 +230,7 @@ private slots:
         QTest::newRow("Geral, producer BRUNO") << int(CommissionFilter::Geral) << "produtor" << false;
         QTest::newRow("Pagas, all four filters") << int(CommissionFilter::Pagas) << "todos" << false;
     }
-    void generalStatementsGiveTheDocumentsRows()
+    void generalStatementsGiveTheReferenceRows()
     {
         QFETCH(int, tipo);
         QFETCH(QString, filtro);
@@ -360,8 +252,8 @@ private slots:
         const Sql::Statement lista = CommissionStatements::geralLista(f), ramos = CommissionStatements::geralRamos(f);
         // Which producer's name a policy of two producers shows is the server's choice.
         QCOMPARE(rows(lista.sql, lista.values, true, {"codramo", "codfunc", "nome"}),
-                 rows(literalGeral(f, false), {}, true, {"codfunc", "nome"}));
-        QCOMPARE(rows(ramos.sql, ramos.values), rows(literalGeral(f, true)));
+                 rows(ReferenceStatements::geral(f, false), {}, true, {"codfunc", "nome"}));
+        QCOMPARE(rows(ramos.sql, ramos.values), rows(ReferenceStatements::geral(f, true)));
     }
 
     // "Pendente" at opening, "Pagas" and "Geral" re-run the search; the totals walk the list.
@@ -437,7 +329,7 @@ private slots:
         QVERIFY(!w.memoComando->toPlainText().contains('?'));
     }
 
-    void paidStatementsGiveTheDocumentsRows_data()
+    void paidStatementsGiveTheReferenceRows_data()
     {
         QTest::addColumn<bool>("produtor");
         QTest::addColumn<bool>("porPagamento");
@@ -446,7 +338,7 @@ private slots:
         QTest::newRow("all, payment") << false << true;
         QTest::newRow("all, remittance") << false << false;
     }
-    void paidStatementsGiveTheDocumentsRows()
+    void paidStatementsGiveTheReferenceRows()
     {
         QFETCH(bool, produtor);
         QFETCH(bool, porPagamento);
@@ -458,8 +350,8 @@ private slots:
         if (produtor)
             f.produtor = d.ana;
         const Sql::Statement lista = CommissionStatements::pagasLista(f), total = CommissionStatements::pagasTotal(f);
-        QCOMPARE(rows(lista.sql, lista.values, true), rows(literalPagas(f, false), {}, true));
-        QCOMPARE(rows(total.sql, total.values), rows(literalPagas(f, true)));
+        QCOMPARE(rows(lista.sql, lista.values, true), rows(ReferenceStatements::pagas(f, false), {}, true));
+        QCOMPARE(rows(total.sql, total.values), rows(ReferenceStatements::pagas(f, true)));
     }
 
     // Opened untouched: the commissions paid from the first of the month to today, of every producer.

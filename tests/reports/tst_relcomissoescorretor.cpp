@@ -1,5 +1,6 @@
 // The paid and pending brokerage commission reports: statements against the literal ones, filters and
 // their labels, the inclusive end date, missing rows left out, printing.
+#include "referencestatements.h"
 #include "modal.h"
 #include "pdftext.h"
 #include "forms/lookupcombo.h"
@@ -35,39 +36,6 @@ QList<QStringList> rows(const QString &sql, const QVariantList &values = {})
     }
     std::sort(out.begin(), out.end());
     return out;
-}
-
-const QString kJoin = QStringLiteral(
-    "from comissao_corretor,cadseguros,cadseguradora,cadramos,cadcliente,cadcorretor where "
-    "cadseguros.codseguros=comissao_corretor.codseguros and cadseguros.codseguradora=cadseguradora.codseguradora and "
-    "cadseguros.codcli=cadcliente.codcli and cadseguros.codramo=cadramos.codramo and "
-    "cadcorretor.codcorretor=cadseguros.codcorretor1");
-
-QString literal(const BrokerageFilter &f, bool pagas, bool total)
-{
-    QString F;
-    F += f.seguradora.isNull() ? QStringLiteral(" ") : QStringLiteral(" AND CADSEGUROS.CODSEGURADORA=%1 ").arg(f.seguradora.toInt());
-    F += f.ramo.isNull() ? QStringLiteral(" ") : QStringLiteral(" AND CADSEGUROS.CODRAMO=%1 ").arg(f.ramo.toInt());
-    F += f.corretor.isNull() ? QStringLiteral(" ") : QStringLiteral(" AND CADSEGUROS.CODCORRETOR1=%1 ").arg(f.corretor.toInt());
-    QString head;
-    if (total)
-        head = QStringLiteral("select sum(comissao_corretor.vlcomissao) ");
-    else if (pagas)
-        head = QStringLiteral("select cadcliente.cliente,cadseguros.dtremessa,cadseguros.apolice ,cadseguros.codseguros,"
-                              "cadseguradora.seguradora,cadramos.ramo ,comissao_corretor.vlcomissao,comissao_corretor.codcorretor,"
-                              "comissao_corretor.dtpagamento ,comissao_corretor.dtvencimento,comissao_corretor.dtgeracao,"
-                              "comissao_corretor.parcela ,cadcorretor.corretor ");
-    else
-        head = QStringLiteral("select cadcliente.cliente,cadseguros.dtremessa,cadseguros.apolice ,cadseguros.codseguros,"
-                              "cadseguradora.seguradora,cadramos.ramo ,comissao_corretor.vlcomissao,comissao_corretor.codcorretor "
-                              ",comissao_corretor.dtvencimento,comissao_corretor.dtgeracao,comissao_corretor.parcela ,"
-                              "cadcorretor.corretor ");
-    QString tail = pagas ? QStringLiteral(" and comissao_corretor.dtpagamento between'%1' and '%2'")
-                               .arg(f.d1.toString("yyyyMMdd"), f.d2.toString("yyyyMMdd"))
-                         : QStringLiteral(" and comissao_corretor.dtpagamento is null");
-    if (pagas && !total)
-        tail += QStringLiteral(" order by comissao_corretor.dtpagamento");
-    return head + kJoin + F + tail;
 }
 
 struct Dados {
@@ -124,7 +92,7 @@ private slots:
     }
     void cleanup() { VERIFY_NO_UNEXPECTED_MODAL(); }
 
-    void statementsGiveTheDocumentsRows_data()
+    void statementsGiveTheReferenceRows_data()
     {
         QTest::addColumn<bool>("pagas");
         QTest::addColumn<QString>("filtro");
@@ -135,7 +103,7 @@ private slots:
             QTest::addRow("%s, line and broker", k) << pagas << "ramo corretor";
         }
     }
-    void statementsGiveTheDocumentsRows()
+    void statementsGiveTheReferenceRows()
     {
         QFETCH(bool, pagas);
         QFETCH(QString, filtro);
@@ -151,9 +119,9 @@ private slots:
             f.corretor = d.joao;
         const Sql::Statement lista = pagas ? BrokerageStatements::pagasLista(f) : BrokerageStatements::pendentesLista(f);
         const Sql::Statement total = pagas ? BrokerageStatements::pagasTotal(f) : BrokerageStatements::pendentesTotal(f);
-        QCOMPARE(rows(lista.sql, lista.values), rows(literal(f, pagas, false)));
-        QCOMPARE(rows(total.sql, total.values), rows(literal(f, pagas, true)));
-        QVERIFY(!rows(literal(f, pagas, false)).isEmpty());
+        QCOMPARE(rows(lista.sql, lista.values), rows(ReferenceStatements::brokerage(f, pagas, false)));
+        QCOMPARE(rows(total.sql, total.values), rows(ReferenceStatements::brokerage(f, pagas, true)));
+        QVERIFY(!rows(ReferenceStatements::brokerage(f, pagas, false)).isEmpty());
     }
 
     // The row paid on the end date counts; the one whose line row is missing does not; unticked filters

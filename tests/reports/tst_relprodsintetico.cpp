@@ -1,5 +1,6 @@
 // The synthetic production report: its statements against the literal ones on small data, the window's
 // search, filters, totals and date kind, and the printed layouts read back from the PDF.
+#include "referencestatements.h"
 #include "modal.h"
 #include "pdftext.h"
 #include "platform/formats.h"
@@ -41,71 +42,6 @@ QList<QStringList> rows(const QString &sql, const QVariantList &values = {})
         out << row;
     }
     return out;
-}
-
-QString q(const QDate &d)
-{
-    return QStringLiteral("'") + d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("'");
-}
-
-// The statements as the document composes them, values written into the text.
-const QString kJoin = QStringLiteral(
-    " from cadseguros, cadcliente, cadseguradora,cadramos,cadcorretor where cadseguros.codseguradora=cadseguradora.codseguradora"
-    " and cadseguros.codcli=cadcliente.codcli and cadseguros.codramo= cadramos.codramo"
-    " and cadseguros.codcorretor1=cadcorretor.codcorretor");
-
-QString literalF(const ProductionFilter &f)
-{
-    QString F;
-    if (!f.corretor.isNull())
-        F += QStringLiteral(" and cadseguros.codcorretor1=%1 ").arg(f.corretor.toInt());
-    if (!f.seguradora.isNull())
-        F += QStringLiteral(" and cadseguros.codseguradora=%1 ").arg(f.seguradora.toInt());
-    if (!f.ramo.isNull())
-        F += QStringLiteral(" and cadseguros.codramo=%1").arg(f.ramo.toInt());
-    return F;
-}
-
-QString literalP(const ProductionFilter &f)
-{
-    return (f.inicioVigencia ? QStringLiteral(" and cadseguros.iniciovigencia between ")
-                             : QStringLiteral(" and cadseguros.dtremessa between "))
-           + q(f.d1) + QStringLiteral(" and ") + q(f.d2);
-}
-
-QString literalLista(const ProductionFilter &f)
-{
-    const QString F = literalF(f), P = literalP(f);
-    return QStringLiteral("select cadcorretor.codcorretor,cadseguradora.codseguradora,cadseguradora.seguradora,cadramos.ramo,  "
-                          "sum(cadseguros.premio_liq_total) premio_liq,count(*), (select   sum(cadseguros.premio_liq_total) "
-                          "premio_liq from cadseguros, cadcliente, cadseguradora,cadramos,cadcorretor where "
-                          "cadseguros.codseguradora=cadseguradora.codseguradora and cadseguros.codcli=cadcliente.codcli and "
-                          "cadseguros.codramo= cadramos.codramo and cadseguros.codcorretor1=cadcorretor.codcorretor")
-           + F + P + QStringLiteral(") total, (sum(cadseguros.premio_liq_total)*100)/(select   sum(cadseguros.premio_liq_total) premio_liq")
-           + kJoin + F + P + QStringLiteral(") perc") + kJoin + F + P
-           + QStringLiteral(" group by cadramos.ramo,cadcorretor.codcorretor ,cadseguradora.codseguradora,cadseguradora.seguradora"
-                            " order by cadramos.ramo,cadseguradora.seguradora,cadcorretor.corretor");
-}
-
-QString literalTotal(const ProductionFilter &f)
-{
-    return QStringLiteral("select sum(cadseguros.premio_liq_total) premio_liq,count(*)") + kJoin + literalF(f) + literalP(f);
-}
-
-QString literalTotCorretor(const ProductionFilter &f)
-{
-    const QString data = f.inicioVigencia ? QStringLiteral("iniciovigencia") : QStringLiteral("dtremessa");
-    return QStringLiteral("select cadcorretor.codcorretor,cadcorretor.corretor,sum(cadseguros.premio_liq_total),count(*),"
-                          "(sum(cadseguros.premio_liq_total)*100)/(SELECT sum(cadseguros.premio_liq_total) from cadseguros, "
-                          "cadcliente, cadseguradora,cadramos,cadcorretor where cadseguros.codseguradora=cadseguradora.codseguradora "
-                          "and cadseguros.codcli=cadcliente.codcli and cadseguros.codramo= cadramos.codramo and "
-                          "cadseguros.codcorretor1=cadcorretor.codcorretor and cadseguros.%1 between %2 and %3) PERC ")
-               .arg(data, q(f.d1), q(f.d2))
-           + QStringLiteral(" from cadseguros, cadcliente, cadseguradora,cadramos,cadcorretor where "
-                            "cadseguros.codseguradora=cadseguradora.codseguradora and cadseguros.codcli=cadcliente.codcli"
-                            " and cadseguros.codramo= cadramos.codramo")
-           + literalF(f) + QStringLiteral(" and cadseguros.codcorretor1=cadcorretor.codcorretor") + literalP(f)
-           + QStringLiteral(" group by cadcorretor.codcorretor");
 }
 
 struct Brokerage {
@@ -194,8 +130,8 @@ private slots:
     }
     void cleanup() { VERIFY_NO_UNEXPECTED_MODAL(); }
 
-    // The window's statements return the document's rows and sums, filter by filter.
-    void sameRowsAsTheDocumentStatements_data()
+    // The window's statements return the reference rows and sums, filter by filter.
+    void sameRowsAsTheReferenceStatements_data()
     {
         QTest::addColumn<QString>("filtro");
         QTest::addColumn<bool>("vigencia");
@@ -206,7 +142,7 @@ private slots:
         QTest::newRow("line, start of cover") << "ramo" << true;
         QTest::newRow("all three") << "todos" << false;
     }
-    void sameRowsAsTheDocumentStatements()
+    void sameRowsAsTheReferenceStatements()
     {
         QFETCH(QString, filtro);
         QFETCH(bool, vigencia);
@@ -223,10 +159,10 @@ private slots:
             f.ramo = b.auto_;
         const Sql::Statement lista = ProductionStatements::lista(f), total = ProductionStatements::total(f),
                              porCorretor = ProductionStatements::totCorretor(f);
-        QCOMPARE(rows(lista.sql, lista.values), rows(literalLista(f)));
-        QCOMPARE(rows(total.sql, total.values), rows(literalTotal(f)));
-        QCOMPARE(rows(porCorretor.sql, porCorretor.values), rows(literalTotCorretor(f)));
-        QVERIFY(!rows(literalTotal(f)).isEmpty());
+        QCOMPARE(rows(lista.sql, lista.values), rows(ReferenceStatements::productionLista(f)));
+        QCOMPARE(rows(total.sql, total.values), rows(ReferenceStatements::productionTotal(f)));
+        QCOMPARE(rows(porCorretor.sql, porCorretor.values), rows(ReferenceStatements::productionTotCorretor(f)));
+        QVERIFY(!rows(ReferenceStatements::productionTotal(f)).isEmpty());
     }
 
     void opensFromItsActionOnTheMonthSoFar()
