@@ -84,8 +84,9 @@ QString reportWindows(const Options &options)
     const QList<Case> cases{
         {QStringLiteral("TfrmRelProdSintetico"), [] { return new TfrmRelProdSintetico; }, {},
          [](ReportFilterWindow *w) {
-             auto *p = static_cast<TfrmRelProdSintetico *>(w);
-             return QList<Sql::Statement>{ProductionStatements::lista(p->filtro()), ProductionStatements::total(p->filtro())};
+             const ProductionFilter f = static_cast<TfrmRelProdSintetico *>(w)->filtro();
+             const Sql::Statement total = ProductionStatements::total(f);
+             return QList<Sql::Statement>{total, ProductionStatements::lista(f, Sql::scalar(total.sql, total.values))};
          }},
         {QStringLiteral("TfrmRelComissaoAnalitica (top producer)"), [] { return new TfrmRelComissaoAnalitica; },
          [topProducer](ReportFilterWindow *w) {

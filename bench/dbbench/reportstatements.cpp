@@ -43,8 +43,10 @@ std::vector<TimedStatement> reportStatements(bool withReference, int repetitions
         ProductionFilter pf;
         pf.d1 = p.d1;
         pf.d2 = p.d2;
-        add(QStringLiteral("Production list"), p.name, ProductionStatements::lista(pf), ReferenceStatements::productionLista(pf));
-        add(QStringLiteral("Production total"), p.name, ProductionStatements::total(pf), ReferenceStatements::productionTotal(pf));
+        const Sql::Statement total = ProductionStatements::total(pf);
+        add(QStringLiteral("Production total"), p.name, total, ReferenceStatements::productionTotal(pf));
+        add(QStringLiteral("Production list (the total bound)"), p.name,
+            ProductionStatements::lista(pf, Sql::scalar(total.sql, total.values)), ReferenceStatements::productionLista(pf));
         add(QStringLiteral("Production per broker"), p.name, ProductionStatements::totCorretor(pf),
             ReferenceStatements::productionTotCorretor(pf));
 

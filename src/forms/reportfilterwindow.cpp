@@ -288,6 +288,11 @@ void ReportFilterWindow::btnImprimirClick()
         ReportOutputDialog::run(this, *report);
 }
 
+std::unique_ptr<Report> ReportFilterWindow::criarRelatorio()
+{
+    return nullptr;
+}
+
 void ReportFilterWindow::parametrosPadrao(Report &report) const
 {
     report.setParameter(QStringLiteral("D1"), d1->displayText());

@@ -37,7 +37,7 @@ class ReportTable;
 //
 // Extension points:
 //   executarPesquisa(d1, d2)   run the statements: qryLista->setQuery(...), fill the totals (pure virtual)
-//   criarRelatorio()           the report to print, rows and parameters set (pure virtual)
+//   criarRelatorio()           the report to print, rows and parameters set (none by default)
 //   limparResultado()          empty the list and totals (the default clears qryLista and every total)
 //   periodoPadrao()            the period at opening (the renewals report opens on another)
 //   addFilter(config)          a filter row, laid out in pnlFiltros (or placed by the window itself)
@@ -76,8 +76,9 @@ public:
     static QString usuario();
     static QString codigoUsuario();
 
-    // The report Imprimir prints, over the list as it stands (rows and parameters set).
-    virtual std::unique_ptr<Report> criarRelatorio() = 0;
+    // The report Imprimir prints, over the list as it stands (rows and parameters set); none by default
+    // (a window that prints nothing, as the analyses, hides btnImprimir).
+    virtual std::unique_ptr<Report> criarRelatorio();
 
 public slots:
     // Runs the search; false when it stopped (invalid period, failed statement).

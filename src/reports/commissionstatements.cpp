@@ -14,6 +14,11 @@ struct Conditions {
 };
 
 const QString kTabelas = QStringLiteral(" from comissao_produtor,cadfunc,cadseguros,cadseguradora,cadcliente,cadramos");
+// The same tables started from the policies of the period (the general window: every producer), the
+// client's name read from the narrow index on its code and name.
+const QString kTabelasPeloPeriodo = QStringLiteral(
+    " from cadseguros,comissao_produtor,cadfunc,cadseguradora,"
+    "cadcliente FORCE INDEX (ix_cadcliente_codcli_cliente),cadramos");
 const QString kJuncao = QStringLiteral(
     " where     comissao_produtor.codfunc= cadfunc.codfunc and cadseguradora.codseguradora=cadseguros.codseguradora"
     " and cadcliente.codcli=cadseguros.codcli and cadramos.codramo=cadseguros.codramo"
@@ -74,9 +79,17 @@ const QString kColunasPorApolice = QStringLiteral(
     "cadseguros.apolice,ifnull(cadseguros.proposta,0) proposta ,cadseguradora.seguradora,cadcliente.cliente, "
     "ifnull(((ifnull(sum(comissao_produtor.vlcomissao),0)*100)/cadseguros.premio_liq_total),0) per_comiss");
 
-Sql::Statement statement(const QString &head, const Conditions &where, const QString &tail)
+Sql::Statement statement(const QString &head, const Conditions &where, const QString &tail,
+                         const QString &tables = kTabelas)
 {
-    return Sql::Statement{head + kTabelas + where.text + tail, where.values};
+    return Sql::Statement{head + tables + where.text + tail, where.values};
+}
+
+// "select " + columns, joined in the order of the tables.
+QString straight(const QString &select)
+{
+    QString s = select;
+    return s.replace(0, 6, QStringLiteral("select STRAIGHT_JOIN"));
 }
 
 }
@@ -123,15 +136,16 @@ Sql::Statement CommissionStatements::geralLista(const CommissionFilter &f)
 {
     QString colunas = kColunasPorApolice;
     colunas.replace(QStringLiteral("cadcliente.cliente, "), QStringLiteral("cadcliente.cliente,cadseguros.apolice, "));
-    return statement(colunas, geral(f),
+    return statement(straight(colunas), geral(f),
                      QStringLiteral(" group by comissao_produtor.codseguros order by cadseguradora.seguradora,"
-                                    "cadramos.ramo"));
+                                    "cadramos.ramo"),
+                     kTabelasPeloPeriodo);
 }
 
 Sql::Statement CommissionStatements::geralRamos(const CommissionFilter &f)
 {
-    return statement(QStringLiteral("select cadramos.codramo,cadramos.ramo"), geral(f),
-                     QStringLiteral(" group by cadramos.codramo order by cadramos.ramo"));
+    return statement(QStringLiteral("select STRAIGHT_JOIN cadramos.codramo,cadramos.ramo"), geral(f),
+                     QStringLiteral(" group by cadramos.codramo order by cadramos.ramo"), kTabelasPeloPeriodo);
 }
 
 namespace {

@@ -42,46 +42,31 @@ Conditions filters(const ProductionFilter &f)
     return c;
 }
 
-// The production join where no column of the joined row is read: the rows must exist.
-const QString kClienteExiste = QStringLiteral(
-    " and exists (select 1 from cadcliente where cadcliente.codcli=cadseguros.codcli)");
-const QString kCadastrosExistem = QStringLiteral(
-    " and exists (select 1 from cadcliente where cadcliente.codcli=cadseguros.codcli)"
-    " and exists (select 1 from cadseguradora where cadseguradora.codseguradora=cadseguros.codseguradora)"
-    " and exists (select 1 from cadramos where cadramos.codramo=cadseguros.codramo)"
-    " and exists (select 1 from cadcorretor where cadcorretor.codcorretor=cadseguros.codcorretor1)");
-
-// The net premium of the policies of the period whose four registry rows exist, with `filters`.
-Conditions totalSubquery(const Conditions &filters, const Conditions &period)
-{
-    Conditions c;
-    c.add(QStringLiteral("(select sum(cadseguros.premio_liq_total) from cadseguros where 1=1"), {});
-    c.add(period.text, period.values);
-    c.add(filters.text, filters.values);
-    c.add(kCadastrosExistem + QStringLiteral(")"), {});
-    return c;
-}
+// The production join started from the policies of the period (the covering index on the period's date
+// and the filtered columns), each registry row found by its key. The client's row is only tested for
+// existence: through the narrow index on its code and name, not the whole row.
+const QString kTabelas = QStringLiteral(
+    " from cadseguros, cadseguradora,cadramos,cadcorretor,cadcliente FORCE INDEX (ix_cadcliente_codcli_cliente)"
+    " where cadseguros.codseguradora=cadseguradora.codseguradora and cadseguros.codcli=cadcliente.codcli"
+    " and cadseguros.codramo= cadramos.codramo and cadseguros.codcorretor1=cadcorretor.codcorretor");
 
 }
 
-Sql::Statement ProductionStatements::lista(const ProductionFilter &f)
+Sql::Statement ProductionStatements::lista(const ProductionFilter &f, const QVariant &total)
 {
+    // The total of the selection is the total statement's figure, bound twice, rather than the same sum
+    // computed again by two subqueries.
+    const QVariant t = total.isNull() ? Sql::nullDouble() : QVariant(total.toDouble());
     const Conditions F = filters(f), P = period(f);
-    const Conditions total = totalSubquery(F, P);
     Sql::Statement s;
-    s.sql = QStringLiteral(
-                "select STRAIGHT_JOIN cadcorretor.codcorretor,cadseguradora.codseguradora,cadseguradora.seguradora,"
-                "cadramos.ramo,  sum(cadseguros.premio_liq_total) premio_liq,count(*), ")
-            + total.text + QStringLiteral(" total, (sum(cadseguros.premio_liq_total)*100)/") + total.text
-            + QStringLiteral(" perc from cadseguros, cadseguradora,cadramos,cadcorretor"
-                             " where cadseguros.codseguradora=cadseguradora.codseguradora"
-                             " and cadseguros.codramo= cadramos.codramo"
-                             " and cadseguros.codcorretor1=cadcorretor.codcorretor")
-            + kClienteExiste + F.text + P.text
+    s.sql = QStringLiteral("select STRAIGHT_JOIN cadcorretor.codcorretor,cadseguradora.codseguradora,"
+                           "cadseguradora.seguradora,cadramos.ramo,  sum(cadseguros.premio_liq_total) premio_liq,count(*), "
+                           "cast(? as double) total, (sum(cadseguros.premio_liq_total)*100)/? perc")
+            + kTabelas + F.text + P.text
             + QStringLiteral(" group by cadramos.ramo,cadcorretor.codcorretor ,cadseguradora.codseguradora,"
                              "cadseguradora.seguradora order by cadramos.ramo,cadseguradora.seguradora,"
                              "cadcorretor.corretor");
-    s.values = total.values + total.values + F.values + P.values;
+    s.values = QVariantList{t, t} + F.values + P.values;
     return s;
 }
 
@@ -89,26 +74,21 @@ Sql::Statement ProductionStatements::total(const ProductionFilter &f)
 {
     const Conditions F = filters(f), P = period(f);
     Sql::Statement s;
-    s.sql = QStringLiteral("select sum(cadseguros.premio_liq_total) premio_liq,count(*) from cadseguros where 1=1")
-            + P.text + F.text + kCadastrosExistem;
-    s.values = P.values + F.values;
+    s.sql = QStringLiteral("select STRAIGHT_JOIN sum(cadseguros.premio_liq_total) premio_liq,count(*)") + kTabelas + F.text
+            + P.text;
+    s.values = F.values + P.values;
     return s;
 }
 
 Sql::Statement ProductionStatements::totCorretor(const ProductionFilter &f)
 {
     const Conditions F = filters(f), P = period(f);
-    const Conditions whole = totalSubquery(Conditions(), P);
     Sql::Statement s;
     s.sql = QStringLiteral("select STRAIGHT_JOIN cadcorretor.codcorretor,cadcorretor.corretor,"
-                           "sum(cadseguros.premio_liq_total),count(*),(sum(cadseguros.premio_liq_total)*100)/")
-            + whole.text
-            + QStringLiteral(" PERC from cadseguros, cadcorretor where cadseguros.codcorretor1=cadcorretor.codcorretor"
-                             " and exists (select 1 from cadcliente where cadcliente.codcli=cadseguros.codcli)"
-                             " and exists (select 1 from cadseguradora where "
-                             "cadseguradora.codseguradora=cadseguros.codseguradora)"
-                             " and exists (select 1 from cadramos where cadramos.codramo=cadseguros.codramo)")
-            + F.text + P.text + QStringLiteral(" group by cadcorretor.codcorretor order by cadcorretor.codcorretor");
-    s.values = whole.values + F.values + P.values;
+                           "sum(cadseguros.premio_liq_total),count(*),(sum(cadseguros.premio_liq_total)*100)/"
+                           "(select STRAIGHT_JOIN sum(cadseguros.premio_liq_total)")
+            + kTabelas + P.text + QStringLiteral(") PERC") + kTabelas + F.text + P.text
+            + QStringLiteral(" group by cadcorretor.codcorretor order by cadcorretor.codcorretor");
+    s.values = P.values + F.values + P.values;
     return s;
 }

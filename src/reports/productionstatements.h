@@ -16,13 +16,13 @@ struct ProductionFilter {
 
 // The statements of the synthetic production report. A policy counts only when its client, insurer, line
 // and broker rows exist (the production join). They start from the policies of the period (the covering
-// index on the period's date) and test the client row for existence, which the join only did.
+// index on the period's date), and find the client through the narrow index on its code.
 namespace ProductionStatements {
 
 // qryLista: one row per line, broker and insurer: codcorretor, codseguradora, seguradora, ramo,
-// premio_liq, count(*), total (all policies selected) and perc (premio_liq × 100 / total). Ordered by
-// line, insurer and broker.
-Sql::Statement lista(const ProductionFilter &f);
+// premio_liq, count(*), total (all policies selected: premio_liq of total(), given) and perc (premio_liq
+// × 100 / total). Ordered by line, insurer and broker.
+Sql::Statement lista(const ProductionFilter &f, const QVariant &total);
 // qryTotal: premio_liq and count(*) of all policies selected.
 Sql::Statement total(const ProductionFilter &f);
 // qryTotCorretor: per broker codcorretor, corretor, sum(cadseguros.premio_liq_total), count(*) and PERC,

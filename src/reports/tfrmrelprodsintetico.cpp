@@ -58,10 +58,10 @@ void TfrmRelProdSintetico::executarPesquisa(const QDate &inicio, const QDate &fi
     m_filtro.d1 = inicio;
     m_filtro.d2 = fim;
     const ProductionFilter f = filtro();
-    const Sql::Statement lista = ProductionStatements::lista(f);
-    qryLista->setQuery(lista.sql, lista.values);
     const Sql::Statement total = ProductionStatements::total(f);
     m_total = linhaUnica(total.sql, total.values);
+    const Sql::Statement lista = ProductionStatements::lista(f, m_total.value(0));
+    qryLista->setQuery(lista.sql, lista.values);
     // An empty period has no total: nothing is shown rather than zeros.
     if (!m_total.value(0).isNull()) {
         lblQtde->setText(QString::number(m_total.value(1).toLongLong()));

@@ -442,6 +442,43 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("nao/existe/x.pdf")), qPrintable(error));
     }
 
+    // A group over a master query: the details gathered under the master rows in the master's order,
+    // each group's header reading the master row of its key (its own figures first), a detail without a
+    // master row at the end.
+    void masterRowsGroupTheDetails()
+    {
+        Report r;
+        r.setRows({"codcorretor", "seguradora", "premio"}, {{2, "ALFA", 10.0},
+                                                            {1, "BETA", 20.0},
+                                                            {2, "GAMA", 30.0},
+                                                            {9, "SEM CORRETOR", 40.0},
+                                                            {1, "DELTA", 50.0}});
+        auto master = std::make_shared<const ReportTable>(
+            QStringList{"codcorretor", "corretor", "premio"},
+            QList<QVariantList>{{1, "JOÃO", 70.0}, {2, "MARIA", 40.0}, {3, "SEM PRODUÇÃO", 0.0}});
+        ReportGroup &g = r.addGroup("codcorretor");
+        g.setMaster(master);
+        g.header().text(0, 0, 0, "Corretor: " + V::field("corretor") + " total " + V::amount("premio") + " linhas "
+                                     + V::count());
+        r.detail().text(0, 0, 0, V::field("seguradora") + " " + V::amount("premio") + " de " + V::field("corretor"));
+        const ReportDocument doc = r.layout();
+        QCOMPARE(doc.page(0).texts(), (QStringList{"Corretor: JOÃO total 70,00 linhas 2", "BETA 20,00 de JOÃO",
+                                                   "DELTA 50,00 de JOÃO", "Corretor: MARIA total 40,00 linhas 2",
+                                                   "ALFA 10,00 de MARIA", "GAMA 30,00 de MARIA",
+                                                   "Corretor:  total  linhas 1", "SEM CORRETOR 40,00 de "}));
+        // Pages are built on demand, the same each time, from copies that share the layout.
+        const ReportDocument copy = doc;
+        QCOMPARE(copy.page(0).texts(), doc.page(0).texts());
+        QCOMPARE(doc.page(1).elements.size(), 0);
+
+        Report bad;
+        bad.setRows({"codcorretor"}, {{1}});
+        bad.addGroup("codcorretor").setMaster(master);
+        bad.detail().text(0, 0, 0, V::field("nao_existe"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, bad.layout());
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, bad.addGroup("x").setMaster(master, "chave_que_nao_existe"));
+    }
+
     void employeeListFromTheDatabaseAsPdf()
     {
         TestDb::reset();

@@ -157,8 +157,8 @@ private slots:
             f.seguradora = b.alfa;
         if (filtro == "ramo" || filtro == "todos")
             f.ramo = b.auto_;
-        const Sql::Statement lista = ProductionStatements::lista(f), total = ProductionStatements::total(f),
-                             porCorretor = ProductionStatements::totCorretor(f);
+        const Sql::Statement total = ProductionStatements::total(f), porCorretor = ProductionStatements::totCorretor(f);
+        const Sql::Statement lista = ProductionStatements::lista(f, Sql::scalar(total.sql, total.values));
         QCOMPARE(rows(lista.sql, lista.values), rows(ReferenceStatements::productionLista(f)));
         QCOMPARE(rows(total.sql, total.values), rows(ReferenceStatements::productionTotal(f)));
         QCOMPARE(rows(porCorretor.sql, porCorretor.values), rows(ReferenceStatements::productionTotCorretor(f)));
