@@ -153,8 +153,8 @@ QString largeReports(const Options &options)
         {
             // The statement the employees window's printed list runs: its list as it stands (Tipo "Ativo").
             auto *w = new TfrmCadastroDeFuncionarios(nullptr);
-            sql = w->comandoLista();
-            values = w->valoresLista();
+            sql = w->listStatement();
+            values = w->listValues();
             closeAndDelete(w);
         }
 #endif

@@ -70,11 +70,13 @@ QString reportWindows(const Options &options)
     ModalWatchdog watchdog;
     QDir().mkpath(options.workDir);
     const QDate last = Sql::scalar(QStringLiteral("select max(dtremessa) from cadseguros")).toDate();
-    // The last whole month of the data (a window's default period), and the twelve months up to its last day.
-    const QDate monthStart = QDate(last.year(), last.month(), 1).addMonths(last.day() == last.daysInMonth() ? 0 : -1);
-    const QDate monthEnd = monthStart.addMonths(1).addDays(-1);
-    const QList<Period> periods{{QStringLiteral("last month"), monthStart, monthEnd},
-                                {QStringLiteral("12 months"), monthEnd.addMonths(-12).addDays(1), monthEnd}};
+    // A whole month of the data (a window's default period), and the twelve months up to the last whole one.
+    // (The month: six months before the last whole one, so that its policies have their commissions.)
+    const QDate lastMonth = QDate(last.year(), last.month(), 1).addMonths(last.day() == last.daysInMonth() ? 0 : -1);
+    const QDate monthStart = lastMonth.addMonths(-6);
+    const QDate monthEnd = lastMonth.addMonths(1).addDays(-1);
+    const QList<Period> periods{{QStringLiteral("a month"), monthStart, monthStart.addMonths(1).addDays(-1)},
+                                {QStringLiteral("12 months"), lastMonth.addMonths(-11), monthEnd}};
     const QVariant topProducer = Sql::scalar(
         QStringLiteral("select comissao_produtor.codfunc from comissao_produtor, cadseguros where cadseguros.codseguros = "
                        "comissao_produtor.codseguros and cadseguros.dtremessa between ? and ? group by "

@@ -14,8 +14,8 @@
 #include <functional>
 #include <map>
 
-#if __has_include("registries/registrywindow.h")
-#include "registries/registrywindow.h"
+#if __has_include("forms/registrywindow.h")
+#include "forms/registrywindow.h"
 #define HAVE_REGISTRY_WINDOW 1
 #endif
 #if __has_include("registries/tfrmcadastroclientes.h")
@@ -98,11 +98,11 @@ OpenList showRegistry(RegistryWindow *w)
 {
     OpenList o;
     o.window = w;
-    o.box = w->edtPesquisa();
-    o.model = w->lista();
-    o.grid = w->grade();
+    o.box = w->searchBox();
+    o.model = w->list();
+    o.grid = w->grid();
     w->show();
-    w->paginas()->setCurrentWidget(w->pagListagem());
+    w->pages()->setCurrentWidget(w->listPage());
     waitForPaint(w);
     settle();
     return o;
@@ -123,18 +123,18 @@ std::vector<ListCase> listCases([[maybe_unused]] const Options &options)
         const QString cnpj = firstText(QStringLiteral("select cnpj from cadcliente where cnpj is not null and cnpj <> '' order by codcli limit 1"));
         const struct {
             const char *label;
-            TfrmCadastroClientes::Filtro filtro;
+            TfrmCadastroClientes::Filter filter;
             QString typed;
-        } filtros[] = {{"Cliente", TfrmCadastroClientes::FiltroCliente, options.clientName},
-                       {"CPF", TfrmCadastroClientes::FiltroCPF, cpf},
-                       {"CNPJ", TfrmCadastroClientes::FiltroCNPJ, cnpj}};
-        for (const auto &f : filtros) {
-            const TfrmCadastroClientes::Filtro filtro = f.filtro;
+        } filters[] = {{"Cliente", TfrmCadastroClientes::FilterName, options.clientName},
+                       {"CPF", TfrmCadastroClientes::FilterCpf, cpf},
+                       {"CNPJ", TfrmCadastroClientes::FilterCnpj, cnpj}};
+        for (const auto &f : filters) {
+            const TfrmCadastroClientes::Filter filter = f.filter;
             cases.push_back({QStringLiteral("Clientes, filtro %1").arg(QLatin1String(f.label)), f.typed,
-                             [filtro](QWidget *owner) {
+                             [filter](QWidget *owner) {
                                  auto *w = new TfrmCadastroClientes(owner);
                                  OpenList o = showRegistry(w);
-                                 w->rgFiltrosClick(filtro);
+                                 w->rgFiltrosClick(filter);
                                  settle();
                                  return o;
                              },
@@ -151,19 +151,19 @@ std::vector<ListCase> listCases([[maybe_unused]] const Options &options)
     {
         const struct {
             const char *label;
-            TfrmCadastroDeFuncionarios::Tipo tipo;
+            TfrmCadastroDeFuncionarios::Kind kind;
             const char *condition;
-        } tipos[] = {{"Ativo", TfrmCadastroDeFuncionarios::TipoAtivo, " where ativo = 'S'"},
-                     {"Inativo", TfrmCadastroDeFuncionarios::TipoInativo, " where ativo = 'N'"},
-                     {"Todos", TfrmCadastroDeFuncionarios::TipoTodos, ""}};
-        for (const auto &t : tipos) {
-            const TfrmCadastroDeFuncionarios::Tipo tipo = t.tipo;
+        } kinds[] = {{"Ativo", EmployeeStatements::Active, " where ativo = 'S'"},
+                     {"Inativo", EmployeeStatements::Inactive, " where ativo = 'N'"},
+                     {"Todos", EmployeeStatements::All, ""}};
+        for (const auto &t : kinds) {
+            const TfrmCadastroDeFuncionarios::Kind kind = t.kind;
             cases.push_back({QStringLiteral("Funcionários, Tipo %1").arg(QLatin1String(t.label)),
                              firstText(QStringLiteral("select nome from cadfunc%1 order by codfunc limit 1").arg(QLatin1String(t.condition))),
-                             [tipo](QWidget *owner) {
+                             [kind](QWidget *owner) {
                                  auto *w = new TfrmCadastroDeFuncionarios(owner);
                                  OpenList o = showRegistry(w);
-                                 w->rgTipoClick(tipo);
+                                 w->rgTipoClick(kind);
                                  settle();
                                  return o;
                              }});

@@ -1,7 +1,7 @@
 // The connection, the login command and the opening of each window.
 #include "benchkit.h"
 #include "sections.h"
-#include "data/usuariologado.h"
+#include "data/session.h"
 #include "platform/appsettings.h"
 #include "platform/database.h"
 #include "platform/dberror.h"
@@ -205,6 +205,8 @@ QString connectionAndLogin(const Options &options, TfrmPrincipal *principal)
         const bool ok = dialog->BitBtn1Click();
         const double elapsed = ms(t);
         const Counters did = Counters::now().since(before);
+        // The main window applies the result, as after a login of the program.
+        principal->applyLogin(dialog->loginResult());
         delete dialog;
         settle();
         if (!ok) {
@@ -251,15 +253,12 @@ QString connectionAndLogin(const Options &options, TfrmPrincipal *principal)
     if (!problems.isEmpty())
         out << "\n";
     // Logged in for the windows that follow (the rights and the user's name).
-    if (UsuarioLogado.isEmpty()) {
-        UsuarioLogado = login;
-        CodUsuarioLogado = QStringLiteral("1");
-    }
+    if (Session::UsuarioLogado().isEmpty())
+        Session::setUser(login, QStringLiteral("1"));
 #else
     Q_UNUSED(principal);
     out << "\nThe login dialog does not exist in this build: its command is not measured.\n\n";
-    UsuarioLogado = QStringLiteral("ADMIN");
-    CodUsuarioLogado = QStringLiteral("1");
+    Session::setUser(QStringLiteral("ADMIN"), QStringLiteral("1"));
 #endif
     return text;
 }

@@ -4,6 +4,10 @@
 #include "markdownreporter.h"
 #include "reportstatements.h"
 #include "timedstatement.h"
+#include "data/clientstatements.h"
+#include "data/employeestatements.h"
+#include "data/insurerstatements.h"
+#include "data/prefixsearch.h"
 #include "platform/appsettings.h"
 #include "platform/database.h"
 #include "platform/dberror.h"
@@ -39,18 +43,24 @@ QStringList keystrokes(const QString &text, bool skipPunctuation, int maxCount =
     return out;
 }
 
+// A search statement of the program as one fetch of its list: the program's own statement (the list
+// adds the page's LIMIT), and the count of the rows it matches.
+TimedStatement searchStatement(const char *group, const QString &typed, const PrefixSearch &search, int limit)
+{
+    TimedStatement s;
+    s.group = group;
+    s.typed = typed.isEmpty() ? std::string("(empty)") : typed.toStdString();
+    s.sql = limit > 0 ? search.sql + QStringLiteral(" limit %1").arg(limit) : search.sql;
+    s.values = search.values;
+    s.countSql = QStringLiteral("select count(*) from (%1) matching").arg(search.sql);
+    return s;
+}
+
 void addClientSearches(const QString &name, int limit)
 {
     // The clients window's three searches, bound and limited to one fetch of the list.
-    const QString tail = QStringLiteral(" order by cliente limit %1").arg(limit);
     auto add = [&](const char *group, const char *column, const QString &typed) {
-        TimedStatement s;
-        s.group = group;
-        s.typed = typed.toStdString();
-        s.sql = QStringLiteral("select * from cadcliente where %1 like ?%2%3").arg(QLatin1String(column), Sql::likeEscape(), tail);
-        s.values = {Sql::likePrefix(typed)};
-        s.countSql = QStringLiteral("select count(*) from cadcliente where %1 like ?%2").arg(QLatin1String(column), Sql::likeEscape());
-        statements().push_back(s);
+        statements().push_back(searchStatement(group, typed, ClientStatements::search(QLatin1String(column), typed), limit));
     };
     for (const QString &typed : keystrokes(name, false))
         add("Client by name", "cliente", typed);
@@ -68,15 +78,8 @@ void addInsurerSearches()
     const QString name = Sql::scalar(QStringLiteral("select seguradora from cadseguradora order by codseguradora limit 1")).toString();
     QStringList typed = keystrokes(name, false, 5);
     typed << name;
-    for (const QString &t : typed) {
-        TimedStatement s;
-        s.group = "Insurer by name";
-        s.typed = t.toStdString();
-        s.sql = QStringLiteral("select * from cadseguradora where seguradora like ?%1 order by seguradora").arg(Sql::likeEscape());
-        s.values = {Sql::likePrefix(t)};
-        s.countSql = QStringLiteral("select count(*) from cadseguradora where seguradora like ?%1").arg(Sql::likeEscape());
-        statements().push_back(s);
-    }
+    for (const QString &t : typed)
+        statements().push_back(searchStatement("Insurer by name", t, InsurerStatements::search(t), 0));
 }
 
 void addEmployeeSearches()
@@ -86,21 +89,14 @@ void addEmployeeSearches()
     const QStringList typed = {QString(), first.left(1), first.left(3), first};
     struct Kind {
         const char *group;
-        const char *condition;
+        EmployeeStatements::Kind kind;
     };
-    static const Kind kinds[] = {{"Employee by name, Ativo", " and ativo='S'"},
-                                 {"Employee by name, Inativo", " and ativo='N'"},
-                                 {"Employee by name, Todos", ""}};
+    static const Kind kinds[] = {{"Employee by name, Ativo", EmployeeStatements::Active},
+                                 {"Employee by name, Inativo", EmployeeStatements::Inactive},
+                                 {"Employee by name, Todos", EmployeeStatements::All}};
     for (const Kind &k : kinds) {
-        for (const QString &t : typed) {
-            TimedStatement s;
-            s.group = k.group;
-            s.typed = t.isEmpty() ? std::string("(empty)") : t.toStdString();
-            s.sql = QStringLiteral("select * from cadfunc where nome like ?%1%2 order by nome").arg(Sql::likeEscape(), QLatin1String(k.condition));
-            s.values = {Sql::likePrefix(t)};
-            s.countSql = QStringLiteral("select count(*) from cadfunc where nome like ?%1%2").arg(Sql::likeEscape(), QLatin1String(k.condition));
-            statements().push_back(s);
-        }
+        for (const QString &t : typed)
+            statements().push_back(searchStatement(k.group, t, EmployeeStatements::search(t, k.kind), 0));
     }
 }
 
@@ -115,19 +111,20 @@ void addFullLists(int screen)
         s.heavy = heavy;
         statements().push_back(s);
     };
-    const QString all = QStringLiteral("select * from cadcliente order by cliente");
+    const QString all = ClientStatements::search(QStringLiteral("cliente"), QString()).sql;
     add("Client list", QStringLiteral("whole result fetched"), all, -1, true);
     add("Client list", QStringLiteral("no limit, %1 rows read").arg(screen), all, screen, true);
     add("Client list", QStringLiteral("limit %1 (one screen)").arg(screen), all + QStringLiteral(" limit %1").arg(screen), -1, false);
     TimedStatement m;
     m.group = "Client by name";
     m.typed = "M, no limit, whole result fetched";
-    m.sql = QStringLiteral("select * from cadcliente where cliente like ?%1 order by cliente").arg(Sql::likeEscape());
-    m.values = {Sql::likePrefix(QStringLiteral("M"))};
+    const PrefixSearch byName = ClientStatements::search(QStringLiteral("cliente"), QStringLiteral("M"));
+    m.sql = byName.sql;
+    m.values = byName.values;
     m.heavy = true;
     statements().push_back(m);
-    add("Insurer list", QStringLiteral("whole result fetched"), QStringLiteral("select * from cadseguradora order by seguradora"), -1, false);
-    add("Employee list", QStringLiteral("whole result fetched"), QStringLiteral("select * from cadfunc order by nome"), -1, false);
+    add("Insurer list", QStringLiteral("whole result fetched"), InsurerStatements::search(QString()).sql, -1, false);
+    add("Employee list", QStringLiteral("whole result fetched"), EmployeeStatements::search(QString(), EmployeeStatements::All).sql, -1, false);
 }
 
 void registerAll(int repetitions, int heavyRepetitions)

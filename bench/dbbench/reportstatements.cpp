@@ -16,11 +16,13 @@ std::vector<TimedStatement> reportStatements(bool withReference, int repetitions
 {
     std::vector<TimedStatement> out;
     const QDate last = Sql::scalar(QStringLiteral("select max(dtremessa) from cadseguros")).toDate();
-    // The last whole month of the data (a window's default period), and the twelve months up to its last day.
-    const QDate monthStart = QDate(last.year(), last.month(), 1).addMonths(last.day() == last.daysInMonth() ? 0 : -1);
-    const QDate monthEnd = monthStart.addMonths(1).addDays(-1);
-    const QList<Period> periods{{QStringLiteral("12 months"), monthEnd.addMonths(-12).addDays(1), monthEnd},
-                                {QStringLiteral("last month"), monthStart, monthEnd}};
+    // A whole month of the data (a window's default period), and the twelve months up to the last whole one.
+    // (The month: six months before the last whole one, so that its policies have their commissions.)
+    const QDate lastMonth = QDate(last.year(), last.month(), 1).addMonths(last.day() == last.daysInMonth() ? 0 : -1);
+    const QDate monthStart = lastMonth.addMonths(-6);
+    const QDate monthEnd = lastMonth.addMonths(1).addDays(-1);
+    const QList<Period> periods{{QStringLiteral("12 months"), lastMonth.addMonths(-11), monthEnd},
+                                {QStringLiteral("a month"), monthStart, monthStart.addMonths(1).addDays(-1)}};
     auto add = [&](const QString &group, const QString &typed, const Sql::Statement &program, const QString &reference) {
         TimedStatement s;
         s.group = group.toStdString();

@@ -1,5 +1,6 @@
 #include "reportfilterwindow.h"
-#include "data/usuariologado.h"
+#include "data/session.h"
+#include "forms/forms.h"
 #include "forms/lookupcombo.h"
 #include "platform/dberror.h"
 #include "platform/formats.h"
@@ -20,25 +21,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *toolButton(QWidget *parent, const QString &text, const QString &name)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setMinimumWidth(80);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
-}
-
 ReportFilterWindow::ReportFilterWindow(QWidget *parent) : TfrmModelo(parent)
 {
     m_barra = new QHBoxLayout(pnlBotoes());
     m_barra->setContentsMargins(6, 3, 6, 3);
-    btnPesquisar = toolButton(pnlBotoes(), QStringLiteral("Pesquisar"), QStringLiteral("btnPesquisar"));
+    btnPesquisar = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Pesquisar"), QStringLiteral("btnPesquisar"));
     lblPeriodo = new QLabel(QStringLiteral("Período:"), pnlBotoes());
     lblPeriodo->setObjectName(QStringLiteral("lblPeriodo"));
     d1 = new DateEdit(pnlBotoes());
@@ -51,8 +38,8 @@ ReportFilterWindow::ReportFilterWindow(QWidget *parent) : TfrmModelo(parent)
     lblA->setBuddy(d2);
     for (DateEdit *d : {d1, d2})
         d->setFixedWidth(86);
-    btnImprimir = toolButton(pnlBotoes(), QStringLiteral("Imprimir"), QStringLiteral("btnImprimir"));
-    btnSair = toolButton(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
+    btnImprimir = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Imprimir"), QStringLiteral("btnImprimir"));
+    btnSair = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
     m_barra->addWidget(btnPesquisar);
     m_barra->addSpacing(10);
     m_barra->addWidget(lblPeriodo);
@@ -112,12 +99,12 @@ int ReportFilterWindow::dateKind() const
 
 QString ReportFilterWindow::usuario()
 {
-    return UsuarioLogado;
+    return Session::UsuarioLogado();
 }
 
 QString ReportFilterWindow::codigoUsuario()
 {
-    return CodUsuarioLogado;
+    return Session::CodUsuarioLogado();
 }
 
 QPair<QDate, QDate> ReportFilterWindow::periodoPadrao() const
@@ -128,8 +115,8 @@ QPair<QDate, QDate> ReportFilterWindow::periodoPadrao() const
 
 void ReportFilterWindow::iniciar(bool pesquisar)
 {
-    Ui2::highlightFocusAll(this);
-    Ui2::nameUncaptionedControls(this);
+    FocusStyle::highlightAll(this);
+    AccessibleNames::nameUncaptioned(this);
     for (ReportFilterRow *f : std::as_const(m_filters))
         f->load(); // a failure goes to the window runner's error box: the window does not open
     const QPair<QDate, QDate> periodo = periodoPadrao();
@@ -227,26 +214,12 @@ void ReportFilterWindow::limparResultado()
         l->clear();
 }
 
-namespace {
-
-// A period field as typed; a blank or impossible date stops the search.
-QDate dataDoPeriodo(const DateEdit *edit, const QString &qual)
-{
-    const QDate d = Fmt::parseDate(edit->displayText());
-    if (!d.isValid())
-        throw ConversionError(QStringLiteral("A data %1 do período (%2) não é uma data válida.")
-                                  .arg(qual, edit->displayText().replace(QLatin1Char('_'), QLatin1Char(' '))));
-    return d;
-}
-
-}
-
 bool ReportFilterWindow::btnPesquisarClick()
 {
     limparResultado();
     try {
-        const QDate inicio = m_periodUsed ? dataDoPeriodo(d1, QStringLiteral("inicial")) : QDate();
-        const QDate fim = m_periodUsed ? dataDoPeriodo(d2, QStringLiteral("final")) : QDate();
+        const QDate inicio = m_periodUsed ? Forms::periodDate(d1, QStringLiteral("inicial")) : QDate();
+        const QDate fim = m_periodUsed ? Forms::periodDate(d2, QStringLiteral("final")) : QDate();
         executarPesquisa(inicio, fim);
     } catch (const ConversionError &e) {
         limparResultado();

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+
+class QSqlError;
 #include <stdexcept>
 
 // The one error type of the database layer: what the program was doing, the server's message and the
@@ -7,16 +9,25 @@
 class DbError : public std::runtime_error
 {
 public:
-    DbError(const QString &purpose, const QString &serverMessage, const QString &statement = QString());
+    DbError(const QString &purpose, const QString &serverMessage, const QString &statement = QString(),
+            bool connectionLost = false);
 
     QString purpose() const { return m_purpose; }
     QString serverMessage() const { return m_serverMessage; }
     QString statement() const { return m_statement; }
+    // The connection to the server was lost or could not be made again (the message says which and
+    // what became of the command); the next command tries to reconnect.
+    bool connectionLost() const { return m_connectionLost; }
     // The text shown in the error box.
     QString displayText() const;
+
+    // The server's (or the driver's) message of a failed request; a stand-in text when there is none,
+    // naming a missing connection when `connected` is false.
+    static QString messageOf(const QSqlError &error, bool connected);
 
 private:
     QString m_purpose;
     QString m_serverMessage;
     QString m_statement;
+    bool m_connectionLost = false;
 };

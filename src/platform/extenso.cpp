@@ -1,6 +1,8 @@
 #include "extenso.h"
+#include "formats.h"
 #include <QStringList>
 #include <QtGlobal>
+#include <cmath>
 
 namespace {
 
@@ -133,5 +135,11 @@ QString Extenso::amountInCents(qint64 centavos)
 
 QString Extenso::amount(double value)
 {
-    return amountInCents(qRound64(value * 100.0));
+    // Checked before the conversion to whole centavos, which is undefined for NaN and for values that
+    // do not fit in 64 bits.
+    const double scaled = value * 100.0;
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= double(MaxCentavos) + 0.5)
+        throw ConversionError(QStringLiteral("Valor fora da faixa do extenso: o valor deve estar entre "
+                                             "-999.999.999.999,99 e 999.999.999.999,99."));
+    return amountInCents(qRound64(scaled));
 }

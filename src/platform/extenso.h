@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 
 // Amounts and whole numbers written out in Brazilian Portuguese words, in lower case, for receipts.
 //
@@ -10,10 +11,15 @@
 // "zero reais" for nothing. Between the groups of thousands the conjunction "e" goes before the
 // last group only when that group is below one hundred or a round hundred ("mil e cem",
 // "mil e um", "um milhão e duzentos mil", but "mil cento e um", "mil duzentos e trinta e quatro").
-// Negative amounts begin with "menos ".
+// Negative amounts begin with "menos " (a reversed commission prints as such on its receipt).
 namespace Extenso {
 
-// The amount rounded to whole centavos (qRound64(value * 100)).
+// The largest amount amount() writes, in centavos: 999.999.999.999,99, beyond any receipt and well
+// within what a double holds to the centavo.
+constexpr qint64 MaxCentavos = 99'999'999'999'999;
+
+// The amount rounded to whole centavos (qRound64(value * 100)). Throws ConversionError (formats.h)
+// for infinities, NaN and amounts that round beyond MaxCentavos, in either sign.
 QString amount(double value);
 // The same from a number of centavos.
 QString amountInCents(qint64 centavos);

@@ -36,17 +36,61 @@ QString Fmt::rate(double value)
 
 double Fmt::parseAmount(const QString &text, bool *ok)
 {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (ok)
+        *ok = false;
+    const QString t = text.trimmed();
     if (t.isEmpty()) {
-        if (ok) *ok = true;
+        if (ok)
+            *ok = true;
         return 0.0;
     }
+    // Sign, whole part, decimal comma, decimals; rebuilt in the C form "-1234.56" as it is checked.
+    QString sign, whole, fraction;
+    qsizetype i = 0;
+    if (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+')) {
+        if (t.at(0) == QLatin1Char('-'))
+            sign = QStringLiteral("-");
+        ++i;
+    }
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    // The whole part: digits, or digits grouped in threes by points ("1.234.567"), the first group
+    // of one to three digits.
+    qsizetype group = 0;  // digits in the current group
+    bool grouped = false; // a thousands point was seen
+    for (; i < t.size() && t.at(i) != QLatin1Char(','); ++i) {
+        const QChar c = t.at(i);
+        if (isDigit(c)) {
+            whole += c;
+            ++group;
+        } else if (c == QLatin1Char('.')) {
+            if (group == 0 || (grouped ? group != 3 : group > 3))
+                return 0.0;
+            grouped = true;
+            group = 0;
+        } else {
+            return 0.0;
+        }
+    }
+    if (grouped && group != 3)
+        return 0.0;
+    if (i < t.size()) { // the comma
+        for (++i; i < t.size(); ++i) {
+            if (!isDigit(t.at(i)))
+                return 0.0;
+            fraction += t.at(i);
+        }
+    }
+    if (whole.isEmpty() && fraction.isEmpty())
+        return 0.0;
+    const QString plain = sign + (whole.isEmpty() ? QStringLiteral("0") : whole)
+                          + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
     bool good = false;
-    const double v = QLocale::c().toDouble(t, &good);
-    if (ok) *ok = good;
-    return good ? v : 0.0;
+    const double v = QLocale::c().toDouble(plain, &good);
+    if (!good || !std::isfinite(v))
+        return 0.0;
+    if (ok)
+        *ok = true;
+    return v;
 }
 
 double Fmt::amountOrThrow(const QString &text)

@@ -20,9 +20,12 @@ namespace Fmt {
 QString amount(double value);
 // The same mask with four decimals ("##,##0.0000"), for rates.
 QString rate(double value);
-// The one rule for reading an amount back from a field's text: blanks trimmed, every "." removed,
-// "," read as the decimal mark. An empty text reads 0. Anything else that is not a number sets *ok
-// to false (and returns 0); the caller reports it.
+// The one rule for reading an amount back from a field's text: blanks around it trimmed, an
+// optional sign, the whole part either as plain digits ("1234") or grouped in threes by points in
+// their thousands places ("1.234", "1.234.567"), then optionally "," and the decimals. An empty
+// text reads 0. Anything else sets *ok to false (and returns 0) and the caller reports it: a point
+// out of a thousands place ("1.2.3", "1.5", "12.34,5"), a point among the decimals, "inf", "nan",
+// exponents, letters, inner blanks, a currency sign.
 double parseAmount(const QString &text, bool *ok);
 // Same, throwing ConversionError for a text that is not a number.
 double amountOrThrow(const QString &text);

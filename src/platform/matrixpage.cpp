@@ -5,8 +5,14 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -230,6 +236,42 @@ void MatrixPage::centered(int line, int firstColumn, int lastColumn, const QStri
     place(line, start <= 0 ? 0 : start / 2, printable, style, colour);
 }
 
+QStringList MatrixPage::wrap(const QString &text, int firstColumn, int lastColumn, Style style)
+{
+    const int first = qMax(1, firstColumn);
+    const int last = qMax(first, lastColumn);
+    const int room = qMax(1, (last - first + 1) * ColumnUnits / charWidth(style));
+    QStringList lines;
+    QString current;
+    for (QString word : transliterate(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!current.isEmpty() && current.size() + 1 + word.size() <= room) {
+            current += QLatin1Char(' ') + word;
+            continue;
+        }
+        if (!current.isEmpty())
+            lines << current;
+        while (word.size() > room) {
+            lines << word.left(room);
+            word.remove(0, room);
+        }
+        current = word;
+    }
+    if (!current.isEmpty())
+        lines << current;
+    return lines;
+}
+
+int MatrixPage::wrapped(int line, int firstColumn, int lastColumn, const QString &text, Style style,
+                        const QColor &colour, int maxLines)
+{
+    QStringList lines = wrap(text, firstColumn, lastColumn, style);
+    if (maxLines > 0 && lines.size() > maxLines)
+        lines = lines.mid(0, maxLines);
+    for (int i = 0; i < lines.size(); ++i)
+        place(line + i, (qMax(1, firstColumn) - 1) * ColumnUnits, lines.at(i), style, colour);
+    return int(lines.size());
+}
+
 void MatrixPage::frame(int firstLine, int firstColumn, int lastLine, int lastColumn, const QColor &colour)
 {
     if (firstLine > lastLine)
@@ -365,37 +407,10 @@ void MatrixPage::paint(QPainter *painter, int page, qreal dpi, const QPointF &or
 
 namespace {
 
-bool lpSend(const QString &queue, const QByteArray &data, QString *error)
+QString &programOverride()
 {
-    QStringList args;
-    if (!queue.isEmpty())
-        args << QStringLiteral("-d") << queue;
-    args << QStringLiteral("-o") << QStringLiteral("raw");
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), args);
-    if (!lp.waitForStarted(10000)) {
-        if (error)
-            *error = QStringLiteral("Não foi possível executar o comando lp: %1").arg(lp.errorString());
-        return false;
-    }
-    lp.write(data);
-    lp.closeWriteChannel();
-    if (!lp.waitForFinished(60000)) {
-        lp.kill();
-        lp.waitForFinished(1000);
-        if (error)
-            *error = QStringLiteral("O comando lp não respondeu.");
-        return false;
-    }
-    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-        if (error) {
-            const QString message = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-            *error = message.isEmpty() ? QStringLiteral("O comando lp terminou com o código %1.").arg(lp.exitCode())
-                                       : message;
-        }
-        return false;
-    }
-    return true;
+    static QString program;
+    return program;
 }
 
 RawPrinter::Sender &currentSender()
@@ -404,12 +419,74 @@ RawPrinter::Sender &currentSender()
     return sender;
 }
 
+// Calls `done` from the event loop, unless `context` is gone by then.
+void reportLater(QObject *context, RawPrinter::Done done, bool ok, const QString &error)
+{
+    QObject *target = context ? context : QCoreApplication::instance();
+    QMetaObject::invokeMethod(target, [done = std::move(done), ok, error] { done(ok, error); }, Qt::QueuedConnection);
 }
 
-bool RawPrinter::send(const QString &queue, const QByteArray &data, QString *error)
+// lp started in the background: the bytes are written once it runs, and the outcome is reported
+// once it ends, fails to start, or does not answer within a minute.
+void lpSend(const QString &queue, const QByteArray &data, QObject *context, RawPrinter::Done done)
+{
+    QStringList args;
+    if (!queue.isEmpty())
+        args << QStringLiteral("-d") << queue;
+    args << QStringLiteral("-o") << QStringLiteral("raw");
+
+    auto *lp = new QProcess; // not owned by the window: it ends on its own
+    auto *watchdog = new QTimer(lp);
+    watchdog->setSingleShot(true);
+    const QPointer<QObject> guard(context);
+    const bool hasContext = context != nullptr;
+    auto reported = std::make_shared<bool>(false);
+    auto report = [lp, guard, hasContext, done, reported](bool ok, const QString &error) {
+        if (*reported)
+            return;
+        *reported = true;
+        lp->deleteLater();
+        if (guard || !hasContext)
+            done(ok, error);
+    };
+
+    QObject::connect(lp, &QProcess::started, lp, [lp, data] {
+        lp->write(data);
+        lp->closeWriteChannel();
+    });
+    QObject::connect(lp, &QProcess::finished, lp, [lp, report](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && code == 0) {
+            report(true, QString());
+            return;
+        }
+        const QString message = QString::fromLocal8Bit(lp->readAllStandardError()).trimmed();
+        report(false, !message.isEmpty() ? message : QStringLiteral("O comando lp terminou com o código %1.").arg(code));
+    });
+    QObject::connect(lp, &QProcess::errorOccurred, lp, [lp, report](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            report(false, QStringLiteral("Não foi possível executar o comando lp: %1").arg(lp->errorString()));
+    });
+    QObject::connect(watchdog, &QTimer::timeout, lp, [lp, report] {
+        report(false, QStringLiteral("O comando lp não respondeu."));
+        lp->kill();
+    });
+    watchdog->start(60000);
+    lp->setStandardOutputFile(QProcess::nullDevice());
+    lp->start(RawPrinter::program(), args);
+}
+
+}
+
+void RawPrinter::send(const QString &queue, const QByteArray &data, QObject *context, Done done)
 {
     const Sender &sender = currentSender();
-    return sender ? sender(queue, data, error) : lpSend(queue, data, error);
+    if (!sender) {
+        lpSend(queue, data, context, std::move(done));
+        return;
+    }
+    QString error;
+    const bool ok = sender(queue, data, &error);
+    reportLater(context, std::move(done), ok, error);
 }
 
 RawPrinter::Sender RawPrinter::setSender(Sender sender)
@@ -417,6 +494,22 @@ RawPrinter::Sender RawPrinter::setSender(Sender sender)
     Sender previous = currentSender();
     currentSender() = std::move(sender);
     return previous;
+}
+
+void RawPrinter::setProgram(const QString &program)
+{
+    programOverride() = program;
+}
+
+QString RawPrinter::program()
+{
+    if (!programOverride().isEmpty())
+        return programOverride();
+    for (const char *path : {"/usr/bin/lp", "/bin/lp"})
+        if (QFileInfo(QString::fromLatin1(path)).isExecutable())
+            return QString::fromLatin1(path);
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    return found.isEmpty() ? QStringLiteral("lp") : found;
 }
 
 QStringList RawPrinter::queues()

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+class QObject;
 class QPainter;
 class QPointF;
 
@@ -92,6 +93,14 @@ public:
     {
         centered(line, column, column, text, style, colour);
     }
+    // `text` wrapped at blanks within the columns firstColumn..lastColumn, from `line` downwards:
+    // each line takes as many whole words as fit in the range at the style's letter width (a word
+    // longer than the range is broken at its end). Writes at most `maxLines` lines (0: as many as
+    // the text needs) and returns the number written.
+    int wrapped(int line, int firstColumn, int lastColumn, const QString &text, Style style = Default,
+                const QColor &colour = Qt::black, int maxLines = 0);
+    // The lines wrapped() writes for `text` (transliterated), so that a caller can size a frame first.
+    static QStringList wrap(const QString &text, int firstColumn, int lastColumn, Style style = Default);
     // A double-line box with its corners at (firstLine, firstColumn) and (lastLine, lastColumn).
     void frame(int firstLine, int firstColumn, int lastLine, int lastColumn,
                const QColor &colour = Qt::black);
@@ -124,17 +133,26 @@ private:
     QList<QList<Item>> m_pages;
 };
 
-// Sending bytes to a raw printer queue. The default sender runs `lp -o raw` (with `-d QUEUE` when a
-// queue is named; the system's default destination otherwise) and writes the bytes to it; tests
-// and other platforms replace it.
+// Sending bytes to a raw printer queue, without holding up the window: the default sender starts
+// `lp -o raw` (with `-d QUEUE` when a queue is named; the system's default destination otherwise),
+// feeds it the bytes in the background and reports the outcome from the event loop once lp has
+// spooled the job or failed (lp not found, a refused queue, no answer within a minute). Tests and
+// other platforms replace the sender.
 namespace RawPrinter {
 
+// A replacement sender: returns whether the job went through; on failure *error holds the reason.
 using Sender = std::function<bool(const QString &queue, const QByteArray &data, QString *error)>;
+// The outcome: whether the job went through and, when not, the reason.
+using Done = std::function<void(bool ok, const QString &error)>;
 
-// Sends through the current sender; on failure *error holds the reason.
-bool send(const QString &queue, const QByteArray &data, QString *error);
+// Sends through the current sender and returns at once; `done` is called later from the event loop
+// (also for a replaced sender, which itself runs at once), unless `context` is destroyed first.
+void send(const QString &queue, const QByteArray &data, QObject *context, Done done);
 // Replaces the sender and returns the previous one; an empty function restores the default.
 Sender setSender(Sender sender);
+// The program the default sender runs: lp from the system's folders unless set; empty restores it.
+void setProgram(const QString &program);
+QString program();
 // The printer queues known to the system, and the default one (empty when none).
 QStringList queues();
 QString defaultQueue();

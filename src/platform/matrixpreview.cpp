@@ -93,6 +93,9 @@ MatrixPreview::MatrixPreview(const MatrixPage &pages, const QString &caption, QW
     btnProxima->setObjectName(QStringLiteral("btnProxima"));
     lblPagina = new QLabel(this);
     lblPagina->setObjectName(QStringLiteral("lblPagina"));
+    lblEnvio = new QLabel(QStringLiteral("Enviando para a impressora..."), this);
+    lblEnvio->setObjectName(QStringLiteral("lblEnvio"));
+    lblEnvio->setVisible(false);
     btnSalvar = new QPushButton(QStringLiteral("&Salvar em arquivo..."), this);
     btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
     btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
@@ -108,6 +111,7 @@ MatrixPreview::MatrixPreview(const MatrixPage &pages, const QString &caption, QW
     bar->addWidget(lblPagina);
     bar->addWidget(btnProxima);
     bar->addStretch();
+    bar->addWidget(lblEnvio);
     bar->addWidget(btnSalvar);
     bar->addWidget(btnImprimir);
     bar->addWidget(btnCancelar);
@@ -144,6 +148,8 @@ void MatrixPreview::showPage(int index)
 
 bool MatrixPreview::print()
 {
+    if (m_sending)
+        return false;
     QStringList queues = RawPrinter::queues();
     const QString preferred = RawPrinter::defaultQueue();
     if (!preferred.isEmpty()) {
@@ -160,13 +166,35 @@ bool MatrixPreview::print()
     if (ask.exec() != QDialog::Accepted)
         return false;
 
-    QString error;
-    if (!RawPrinter::send(ask.textValue().trimmed(), m_pages.escp(), &error)) {
+    setSending(true);
+    RawPrinter::send(ask.textValue().trimmed(), m_pages.escp(), this,
+                     [this](bool ok, const QString &error) { sent(ok, error); });
+    return true;
+}
+
+void MatrixPreview::sent(bool ok, const QString &error)
+{
+    setSending(false);
+    if (!ok) {
         Msg::error(this, QStringLiteral("Não foi possível imprimir.\n%1").arg(error));
-        return false;
+        return;
     }
     accept();
-    return true;
+}
+
+void MatrixPreview::setSending(bool sending)
+{
+    m_sending = sending;
+    lblEnvio->setVisible(sending);
+    for (QPushButton *b : {btnImprimir, btnSalvar, btnCancelar})
+        b->setEnabled(!sending);
+}
+
+void MatrixPreview::reject()
+{
+    if (m_sending)
+        return; // the outcome of the job is on its way
+    QDialog::reject();
 }
 
 bool MatrixPreview::save()

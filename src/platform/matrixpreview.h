@@ -11,6 +11,11 @@ class QScrollArea;
 // one; the system's default is offered first), save the ESC/P bytes to a file, or cancel. With
 // several pages "<" and ">" (and Page Up / Page Down) move between them.
 //
+// Printing does not hold the window up: the job goes to the queue in the background while the
+// preview stays drawn and says "Enviando para a impressora..."; printing, saving and cancelling wait
+// (and Esc or the close box do nothing) until the spooler has the job, then the preview closes (Accepted), or the
+// failure is shown and the preview stays open to try again, save or cancel.
+//
 //     MatrixPreview preview(page, QStringLiteral("Recibo"), this);
 //     preview.exec(); // Accepted once printed or saved
 class MatrixPreview : public QDialog
@@ -32,17 +37,28 @@ public:
     QPushButton *btnAnterior = nullptr;
     QPushButton *btnProxima = nullptr;
     QLabel *lblPagina = nullptr;
+    QLabel *lblEnvio = nullptr;
+
+    // Whether a job is on its way to the printer queue.
+    bool isSending() const { return m_sending; }
 
 public slots:
-    // Asks for the queue and sends the job; closes the preview (Accepted) when it went through.
+    // Asks for the queue and starts sending the job; false when the choice was cancelled. The preview
+    // closes (Accepted) once the job went through.
     bool print();
     // Asks for a file and writes the job to it; closes the preview (Accepted) when written.
     bool save();
+
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void setSending(bool sending);
+    void sent(bool ok, const QString &error);
+
+    bool m_sending = false;
     MatrixPage m_pages;
     int m_current = 0;
     QString m_fileName = QStringLiteral("recibo.prn");

@@ -21,9 +21,19 @@ bool allDigits(const QString &text)
     return true;
 }
 
+// A CNPJ's base may hold capital letters since the alphanumeric CNPJ: digits and A-Z.
+bool digitsOrCapitals(const QString &text)
+{
+    for (const QChar c : text)
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && (c < QLatin1Char('A') || c > QLatin1Char('Z')))
+            return false;
+    return true;
+}
+
 // Modulo-11 check digit of `digits` weighed from the right with 2, 3, ... up to `maxWeight`, then
 // starting again at 2 (the CNPJ weights 5 4 3 2 9 8 7 6 5 4 3 2 and the CPF's 10 9 ... 2 both follow
-// from this). A remainder of 0 or 1 gives 0.
+// from this). Each character counts as its code minus 48: "0".."9" are 0..9, and the capitals of an
+// alphanumeric CNPJ "A".."Z" are 17..42. A remainder of 0 or 1 gives 0.
 int checkDigit(const QString &digits, int maxWeight)
 {
     int sum = 0;
@@ -43,22 +53,36 @@ QString twoCheckDigits(const QString &body, int maxWeight)
     return QString(QChar('0' + v1)) + QChar('0' + v2);
 }
 
-// Checks shape and digits of a CPF or CNPJ whose text has already been stripped.
-Validador::Result checkDocument(const QString &name, const QString &digits, int length, int maxWeight,
-                                bool rejectAnyRepeat)
+Validador::Result checkCpf(const QString &digits)
 {
     if (digits.isEmpty())
-        return fail(QStringLiteral("%1 não informado").arg(name));
+        return fail(QStringLiteral("CPF não informado"));
     if (!allDigits(digits))
-        return fail(QStringLiteral("%1 deve conter apenas números").arg(name));
-    if (digits.size() != length)
-        return fail(QStringLiteral("%1 deve ter %2 dígitos").arg(name).arg(length));
-    if (digits.count(digits.at(0)) == digits.size()
-        && (rejectAnyRepeat || digits.at(0) == QLatin1Char('0')))
-        return fail(QStringLiteral("%1 inválido").arg(name));
-    const QString body = digits.left(length - 2);
-    if (digits.right(2) != twoCheckDigits(body, maxWeight))
-        return fail(QStringLiteral("Dígitos verificadores do %1 não conferem").arg(name));
+        return fail(QStringLiteral("CPF deve conter apenas números"));
+    if (digits.size() != 11)
+        return fail(QStringLiteral("CPF deve ter 11 dígitos"));
+    if (digits.count(digits.at(0)) == digits.size())
+        return fail(QStringLiteral("CPF inválido"));
+    if (digits.right(2) != twoCheckDigits(digits.left(9), 11))
+        return fail(QStringLiteral("Dígitos verificadores do CPF não conferem"));
+    return pass();
+}
+
+Validador::Result checkCnpj(const QString &text)
+{
+    if (text.isEmpty())
+        return fail(QStringLiteral("CNPJ não informado"));
+    if (text.size() != 14)
+        return fail(QStringLiteral("CNPJ deve ter 14 caracteres"));
+    const QString base = text.left(12);
+    if (!digitsOrCapitals(base))
+        return fail(QStringLiteral("CNPJ deve conter apenas números e letras maiúsculas"));
+    if (!allDigits(text.right(2)))
+        return fail(QStringLiteral("Os dígitos verificadores do CNPJ devem ser números"));
+    if (text.count(text.at(0)) == text.size())
+        return fail(QStringLiteral("CNPJ inválido"));
+    if (text.right(2) != twoCheckDigits(base, 9))
+        return fail(QStringLiteral("Dígitos verificadores do CNPJ não conferem"));
     return pass();
 }
 
@@ -70,15 +94,15 @@ struct CepRange
     int last;
 };
 
-constexpr std::array<CepRange, 30> kCepRanges = {{
+constexpr std::array<CepRange, 31> kCepRanges = {{
     {"SP", 1000, 19999},  {"RJ", 20000, 28999}, {"ES", 29000, 29999}, {"MG", 30000, 39999},
     {"BA", 40000, 48999}, {"SE", 49000, 49999}, {"PE", 50000, 56999}, {"AL", 57000, 57999},
     {"PB", 58000, 58999}, {"RN", 59000, 59999}, {"CE", 60000, 63999}, {"PI", 64000, 64999},
     {"MA", 65000, 65999}, {"PA", 66000, 68899}, {"AP", 68900, 68999}, {"AM", 69000, 69299},
     {"RR", 69300, 69399}, {"AM", 69400, 69899}, {"AC", 69900, 69999}, {"DF", 70000, 72799},
     {"GO", 72800, 72999}, {"DF", 73000, 73699}, {"GO", 73700, 76799}, {"RO", 76800, 76999},
-    {"TO", 77000, 77999}, {"MT", 78000, 78899}, {"MS", 79000, 79999}, {"PR", 80000, 87999},
-    {"SC", 88000, 89999}, {"RS", 90000, 99999},
+    {"TO", 77000, 77999}, {"MT", 78000, 78899}, {"RO", 78900, 78999}, {"MS", 79000, 79999},
+    {"PR", 80000, 87999}, {"SC", 88000, 89999}, {"RS", 90000, 99999},
 }};
 
 // The eight digits of a CEP, or a failure.
@@ -114,12 +138,12 @@ QString Validador::stripPunctuation(const QString &text)
 
 Validador::Result Validador::cpf(const QString &text)
 {
-    return checkDocument(QStringLiteral("CPF"), stripPunctuation(text), 11, 11, true);
+    return checkCpf(stripPunctuation(text));
 }
 
 Validador::Result Validador::cnpj(const QString &text)
 {
-    return checkDocument(QStringLiteral("CNPJ"), stripPunctuation(text), 14, 9, false);
+    return checkCnpj(stripPunctuation(text));
 }
 
 QString Validador::cpfCheckDigits(const QString &nineDigits)
@@ -129,11 +153,11 @@ QString Validador::cpfCheckDigits(const QString &nineDigits)
     return twoCheckDigits(nineDigits, 11);
 }
 
-QString Validador::cnpjCheckDigits(const QString &twelveDigits)
+QString Validador::cnpjCheckDigits(const QString &base)
 {
-    if (twelveDigits.size() != 12 || !allDigits(twelveDigits))
+    if (base.size() != 12 || !digitsOrCapitals(base))
         return QString();
-    return twoCheckDigits(twelveDigits, 9);
+    return twoCheckDigits(base, 9);
 }
 
 const QStringList &Validador::ufList()

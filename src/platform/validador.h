@@ -25,15 +25,24 @@ QString stripPunctuation(const QString &text);
 // one digit repeated eleven times, and the last two must be the modulo-11 check digits of the first
 // nine. An empty value fails.
 Result cpf(const QString &text);
-// CNPJ: stored "dd.ddd.ddd/dddd-dd" or bare digits. After stripPunctuation() it must be 14 digits,
-// not all zeros, and the last two must be the modulo-11 check digits of the first twelve. An empty
-// value fails.
+// CNPJ: stored "dd.ddd.ddd/dddd-dd" ("AB.CDE.FGH/0001-99" for an alphanumeric CNPJ) or bare. After
+// stripPunctuation() it must be 14 characters: twelve digits or capital letters, then two check
+// digits, which must be the modulo-11 check digits of the first twelve (each character counting as
+// its code minus 48, so "0".."9" count 0..9 and "A".."Z" count 17..42). Lower-case letters fail (the
+// fields turn letters to capitals as typed), and so does one character repeated fourteen times. An
+// empty value fails. Numeric CNPJs are the case of twelve digits and keep their check digits.
 Result cnpj(const QString &text);
 
-// The two check digits ("35") of the first nine digits of a CPF / the first twelve of a CNPJ; an
-// empty text when the argument is not exactly that many digits.
+// The two check digits ("35") of the first nine digits of a CPF; of the twelve-character base of a
+// CNPJ (digits or capital letters, "12ABC34501DE"). An empty text when the argument is not exactly
+// that.
 QString cpfCheckDigits(const QString &nineDigits);
-QString cnpjCheckDigits(const QString &twelveDigits);
+QString cnpjCheckDigits(const QString &base);
+
+// The input mask of a CNPJ field (Qt input-mask syntax) that takes the alphanumeric CNPJ: letters
+// or digits in the twelve positions of the base, turned to capitals as typed, digits in the two
+// check positions, stored with the usual punctuation ("AB.CDE.FGH/0001-99", "11.222.333/0001-81").
+inline const QString CnpjMask = QStringLiteral(">NN.NNN.NNN/NNNN-99;_");
 
 // The state codes a UF field accepts, in this order: the 27 units of the federation and "EX"
 // (abroad).
@@ -43,7 +52,8 @@ Result uf(const QString &text);
 
 // CEP: stored "dd.ddd-ddd" or bare digits. After stripPunctuation() it must be 8 digits inside the
 // postal-code range of some Brazilian state (01000-000 to 99999-999 less the gaps: 00xxx-xxx is
-// nobody's). An empty value fails.
+// nobody's). Rondônia also keeps 78900-000 to 78999-999, its former range, still found in older
+// addresses. An empty value fails.
 Result cep(const QString &text);
 // The same, and the CEP must lie in the ranges of the given state. "EX" (abroad) has no Brazilian
 // range, so no CEP passes for it; an unknown state fails as well.

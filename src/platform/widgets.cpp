@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QAbstractItemView>
 
@@ -123,7 +125,7 @@ public:
 };
 }
 
-void Ui2::highlightFocus(QWidget *w)
+void FocusStyle::highlight(QWidget *w)
 {
     static const char *const kProperty = "vendralFocusColour";
     if (w->property(kProperty).toBool())
@@ -135,7 +137,7 @@ void Ui2::highlightFocus(QWidget *w)
     w->setPalette(p);
 }
 
-void Ui2::highlightFocusAll(QWidget *root)
+void FocusStyle::highlightAll(QWidget *root)
 {
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (qobject_cast<QLineEdit *>(w) && qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
@@ -144,24 +146,39 @@ void Ui2::highlightFocusAll(QWidget *root)
             continue;
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
             || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w))
-            highlightFocus(w);
+            highlight(w);
     }
 }
 
-void Ui2::nameUncaptionedControls(QWidget *root)
+void AccessibleNames::nameUncaptioned(QWidget *root)
 {
-    QSet<QWidget *> captioned;
-    for (QLabel *label : root->findChildren<QLabel *>())
-        if (label->buddy())
-            captioned.insert(label->buddy());
+    // The caption each control gets from a label pointing at it: screen readers take it from a label
+    // under the control's own parent only.
+    QHash<QWidget *, QString> captions;
+    QSet<QWidget *> named;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        QWidget *buddy = label->buddy();
+        QString text = label->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (!buddy || text.trimmed().isEmpty())
+            continue;
+        if (label->parentWidget() == buddy->parentWidget())
+            named.insert(buddy);
+        else
+            captions.insert(buddy, text.trimmed());
+    }
     for (QWidget *w : root->findChildren<QWidget *>()) {
         const bool control = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
                              || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QPlainTextEdit *>(w)
                              || qobject_cast<QTextEdit *>(w) || qobject_cast<QAbstractItemView *>(w);
-        if (!control || captioned.contains(w) || !w->accessibleName().isEmpty() || w->objectName().isEmpty())
+        if (!control || named.contains(w) || !w->accessibleName().isEmpty())
             continue;
         if (qobject_cast<QComboBox *>(w->parentWidget()) || qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
             continue;
-        w->setAccessibleName(w->objectName());
+        const QString caption = captions.value(w);
+        if (!caption.isEmpty())
+            w->setAccessibleName(caption);
+        else if (!w->objectName().isEmpty())
+            w->setAccessibleName(w->objectName());
     }
 }

@@ -74,13 +74,18 @@ public:
     void setDate(const QDate &date); // an invalid date clears the field
 };
 
-// Widget behaviours.
-namespace Ui2 {
+// The focus colour: many edits turn yellow while they hold the focus and white when left.
+namespace FocusStyle {
 // Makes `w` yellow while it holds the focus and white when it loses it.
-void highlightFocus(QWidget *w);
-// Applies highlightFocus() to every line edit, masked edit, combo box and spin box under `root`.
-void highlightFocusAll(QWidget *root);
-// Gives every control under `root` that has no caption label pointing at it (buddy) its objectName
-// as accessible name, so screen readers name each field.
-void nameUncaptionedControls(QWidget *root);
+void highlight(QWidget *w);
+// Applies highlight() to every line edit, masked edit, combo box, spin box and text edit under `root`.
+void highlightAll(QWidget *root);
+}
+
+// Accessible names for the controls a screen reader cannot name from a caption.
+namespace AccessibleNames {
+// Gives every control under `root` that no caption names its accessible name: the text of a caption
+// label pointing at it (buddy) from another parent, where screen readers do not look; otherwise, when
+// no caption with a text points at it, its objectName.
+void nameUncaptioned(QWidget *root);
 }

@@ -1,12 +1,11 @@
 #include "tfrmpesquisaclienteavulso.h"
-#include "empresarecibo.h"
 #include "tfrmreciboavulso.h"
+#include "data/clientstatements.h"
+#include "forms/forms.h"
 #include "platform/listmodel.h"
 #include "platform/messages.h"
-#include "platform/sql.h"
 #include "platform/widgets.h"
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,15 +18,8 @@ TfrmPesquisaClienteAvulso::TfrmPesquisaClienteAvulso(TfrmReciboAvulso *recibo)
     setObjectName(QStringLiteral("frmPesquisaClienteAvulso"));
     setWindowTitle(QStringLiteral("Pesquisa Aluno Recibo Avulso"));
 
-    auto *barra = new QHBoxLayout(pnlBotoes());
-    barra->setContentsMargins(6, 4, 6, 4);
-    btnSair = new QPushButton(QStringLiteral("Sair"), pnlBotoes());
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    btnSair->setMinimumWidth(80);
-    btnSair->setAutoDefault(false);
-    btnSair->setFocusPolicy(Qt::TabFocus);
-    barra->addStretch(1);
-    barra->addWidget(btnSair);
+    btnSair = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
+    Forms::toolbar(pnlBotoes(), {}, btnSair);
 
     auto *conteudo = new QVBoxLayout(pnlConteudo());
     conteudo->setContentsMargins(6, 6, 6, 6);
@@ -51,36 +43,24 @@ TfrmPesquisaClienteAvulso::TfrmPesquisaClienteAvulso(TfrmReciboAvulso *recibo)
 
     // Enter on the list chooses the client (the window has already moved the focus on; the key
     // still reaches the list).
-    Recibo::filtrarEventos(grdClientes, [this](QObject *, QEvent *event) {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        grdClientesDblClick();
-        return true;
-    });
+    Forms::enterOpens(grdClientes, [this] { grdClientesDblClick(); });
     connect(grdClientes, &QTableView::doubleClicked, this, &TfrmPesquisaClienteAvulso::grdClientesDblClick);
     connect(edtPesquisa, &QLineEdit::textChanged, this, &TfrmPesquisaClienteAvulso::edtPesquisaChange);
     connect(btnSair, &QPushButton::clicked, this, &QDialog::close);
 
-    Ui2::highlightFocusAll(this);
-    Ui2::nameUncaptionedControls(this);
+    FocusStyle::highlightAll(this);
+    AccessibleNames::nameUncaptioned(this);
     resize(560, 400);
 
-    qryClientes->setQuery(QStringLiteral("select * from cadcliente order by cliente"));
+    const PrefixSearch all = ClientStatements::search(QStringLiteral("cliente"), QString());
+    qryClientes->setQuery(all.sql, all.values);
 }
 
 void TfrmPesquisaClienteAvulso::edtPesquisaChange()
 {
     try {
-        const QString texto = edtPesquisa->text();
-        if (texto.isEmpty())
-            qryClientes->setQuery(QStringLiteral("select * from cadcliente order by cliente"));
-        else
-            qryClientes->setQuery(QStringLiteral("select * from cadcliente where cliente like ?") + Sql::likeEscape()
-                                      + QStringLiteral(" order by cliente"),
-                                  {Sql::likePrefix(texto)});
+        const PrefixSearch s = ClientStatements::search(QStringLiteral("cliente"), edtPesquisa->text());
+        qryClientes->setQuery(s.sql, s.values);
     } catch (const std::exception &e) {
         Msg::exception(this, e);
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/tfrmmodelo.h"
+#include "forms/tfrmmodelo.h"
 
 class ListModel;
 class QLabel;

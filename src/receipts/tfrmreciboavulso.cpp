@@ -1,12 +1,13 @@
 #include "tfrmreciboavulso.h"
+#include "receiptlayout.h"
 #include "tfrmpesquisaclienteavulso.h"
-#include "data/usuariologado.h"
+#include "data/session.h"
+#include "forms/forms.h"
+#include "forms/windowrunner.h"
 #include "platform/extenso.h"
 #include "platform/formats.h"
-#include "platform/matrixpreview.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
-#include "shell/janelas.h"
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -21,17 +22,7 @@
 
 namespace {
 
-QPushButton *botao(QWidget *parent, const QString &texto, const QString &nome)
-{
-    auto *b = new QPushButton(texto, parent);
-    b->setObjectName(nome);
-    b->setMinimumWidth(80);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
-UpperLineEdit *campo(QWidget *parent, const QString &nome, int tamanho)
+UpperLineEdit *field(QWidget *parent, const QString &nome, int tamanho)
 {
     auto *e = new UpperLineEdit(tamanho, parent);
     e->setObjectName(nome);
@@ -40,7 +31,7 @@ UpperLineEdit *campo(QWidget *parent, const QString &nome, int tamanho)
 
 // The amount as typed in this window: digits with "." as the decimal mark (every "," is typed as
 // "."); digits alone are a whole number. Throws ConversionError for anything else.
-double lerValor(const QString &texto)
+double readAmount(const QString &texto)
 {
     static const QRegularExpression numero(QStringLiteral("^(\\d{1,12}(\\.\\d*)?|\\.\\d+)$"));
     const QString t = texto.trimmed();
@@ -61,29 +52,24 @@ TfrmReciboAvulso::TfrmReciboAvulso(QWidget *parent) : TfrmModelo(parent)
     setObjectName(QStringLiteral("frmReciboAvulso"));
     setWindowTitle(QStringLiteral("Emissão de Recibo Avulso"));
 
-    auto *barra = new QHBoxLayout(pnlBotoes());
-    barra->setContentsMargins(6, 4, 6, 4);
-    btnPesquisar = botao(pnlBotoes(), QStringLiteral("Pesquisar"), QStringLiteral("btnPesquisar"));
-    btnImprimir = botao(pnlBotoes(), QStringLiteral("Imprimir"), QStringLiteral("btnImprimir"));
-    btnSair = botao(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
-    barra->addWidget(btnPesquisar);
-    barra->addWidget(btnImprimir);
-    barra->addStretch(1);
-    barra->addWidget(btnSair);
+    btnPesquisar = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Pesquisar"), QStringLiteral("btnPesquisar"));
+    btnImprimir = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Imprimir"), QStringLiteral("btnImprimir"));
+    btnSair = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
+    Forms::toolbar(pnlBotoes(), {btnPesquisar, btnImprimir}, btnSair);
 
     QWidget *c = pnlConteudo();
-    edtValor = campo(c, QStringLiteral("edtValor"), 20);
-    edtExtenso = campo(c, QStringLiteral("edtExtenso"), 200);
+    edtValor = field(c, QStringLiteral("edtValor"), 20);
+    edtExtenso = field(c, QStringLiteral("edtExtenso"), 200);
     edtExtenso->setReadOnly(true);
     edtExtenso->setFocusPolicy(Qt::NoFocus);
-    edtCliente = campo(c, QStringLiteral("edtCliente"), 80);
-    edtEndereco = campo(c, QStringLiteral("edtEndereco"), 50);
-    edtBairro = campo(c, QStringLiteral("edtBairro"), 30);
-    edtCidade = campo(c, QStringLiteral("edtCidade"), 30);
-    edtUF = campo(c, QStringLiteral("edtUF"), 2);
+    edtCliente = field(c, QStringLiteral("edtCliente"), 80);
+    edtEndereco = field(c, QStringLiteral("edtEndereco"), 50);
+    edtBairro = field(c, QStringLiteral("edtBairro"), 30);
+    edtCidade = field(c, QStringLiteral("edtCidade"), 30);
+    edtUF = field(c, QStringLiteral("edtUF"), 2);
     edtUF->setFixedWidth(40);
     // What fits on the receipt's line at 10 characters per inch.
-    edtReferente = campo(c, QStringLiteral("edtReferente"), 66);
+    edtReferente = field(c, QStringLiteral("edtReferente"), 66);
     edtValor->setFixedWidth(160);
 
     auto *grade = new QGridLayout(c);
@@ -116,24 +102,24 @@ TfrmReciboAvulso::TfrmReciboAvulso(QWidget *parent) : TfrmModelo(parent)
     grade->setColumnStretch(1, 1);
 
     for (QLineEdit *e : {edtValor, edtExtenso, edtCliente, edtEndereco, edtBairro, edtCidade, edtUF, edtReferente})
-        Recibo::filtrarEventos(e, [this, e](QObject *, QEvent *event) { return campoEvento(e, event); });
+        Forms::filterEvents(e, [this, e](QObject *, QEvent *event) { return fieldEvent(e, event); });
 
     connect(btnPesquisar, &QPushButton::clicked, this, &TfrmReciboAvulso::btnPesquisarClick);
     connect(btnImprimir, &QPushButton::clicked, this, &TfrmReciboAvulso::btnImprimirClick);
     connect(btnSair, &QPushButton::clicked, this, &QDialog::close);
 
-    Ui2::highlightFocusAll(this);
-    Ui2::nameUncaptionedControls(this);
+    FocusStyle::highlightAll(this);
+    AccessibleNames::nameUncaptioned(this);
     // The words are the window's own: shown on the panel's colour, as a field that takes no typing.
     QPalette somenteLeitura = edtExtenso->palette();
     somenteLeitura.setColor(QPalette::Base, palette().color(QPalette::Window));
     edtExtenso->setPalette(somenteLeitura);
     resize(620, 300);
 
-    m_empresa = EmpresaRecibo::ler();
+    m_company = ReceiptCompany::read();
 }
 
-bool TfrmReciboAvulso::campoEvento(QLineEdit *campo, QEvent *event)
+bool TfrmReciboAvulso::fieldEvent(QLineEdit *field, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -142,18 +128,18 @@ bool TfrmReciboAvulso::campoEvento(QLineEdit *campo, QEvent *event)
         if (key->text() == QStringLiteral(",")) {
             QKeyEvent ponto(QEvent::KeyPress, Qt::Key_Period, key->modifiers(), QStringLiteral("."),
                             key->isAutoRepeat(), ushort(key->count()));
-            QCoreApplication::sendEvent(campo, &ponto);
+            QCoreApplication::sendEvent(field, &ponto);
             return true;
         }
         return false;
     }
     case QEvent::MouseButtonPress:
         // A click on the amount empties it for a new amount.
-        if (campo == edtValor && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        if (field == edtValor && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             edtValor->clear();
         return false;
     case QEvent::FocusOut: {
-        if (campo != edtValor)
+        if (field != edtValor)
             return false;
         // Only a move to another control of the window counts as leaving; a message box or a menu
         // taking the focus for a while does not.
@@ -180,31 +166,31 @@ bool TfrmReciboAvulso::edtValorExit()
     const QString texto = edtValor->text().trimmed();
     // The amount as the window wrote it, entered and left unchanged; or a field emptied by a click
     // and left without a new amount, which gets its amount back.
-    if (texto == m_valorMostrado || texto.isEmpty()) {
-        edtValor->setText(m_valorMostrado);
+    if (texto == m_shownAmount || texto.isEmpty()) {
+        edtValor->setText(m_shownAmount);
         return true;
     }
     double valor = 0.0;
     try {
-        valor = lerValor(texto);
+        valor = readAmount(texto);
     } catch (const ConversionError &e) {
         Msg::error(this, e.message());
         return false;
     }
-    m_valorMostrado = QStringLiteral("R$ ") + Fmt::amount(valor);
+    m_shownAmount = QStringLiteral("R$ ") + Fmt::amount(valor);
     edtExtenso->setText(Extenso::amount(valor));
-    edtValor->setText(m_valorMostrado);
+    edtValor->setText(m_shownAmount);
     return true;
 }
 
 void TfrmReciboAvulso::btnPesquisarClick()
 {
-    Janelas::executar(this, [this](QWidget *) { return new TfrmPesquisaClienteAvulso(this); });
+    WindowRunner::run<TfrmPesquisaClienteAvulso>(this);
 }
 
-TfrmReciboAvulso::Campos TfrmReciboAvulso::campos() const
+TfrmReciboAvulso::Fields TfrmReciboAvulso::fields() const
 {
-    Campos c;
+    Fields c;
     c.valor = edtValor->text();
     c.extenso = edtExtenso->text();
     c.cliente = edtCliente->text();
@@ -219,24 +205,18 @@ TfrmReciboAvulso::Campos TfrmReciboAvulso::campos() const
 void TfrmReciboAvulso::btnImprimirClick()
 {
     // An amount still being typed is taken as if the field had been left.
-    if (focusWidget() == edtValor && edtValor->text().trimmed() != m_valorMostrado && !edtValorExit())
+    if (focusWidget() == edtValor && edtValor->text().trimmed() != m_shownAmount && !edtValorExit())
         return;
-    try {
-        m_empresa = EmpresaRecibo::ler();
-    } catch (const std::exception &e) {
-        Msg::exception(this, e);
-        return;
-    }
-    if (!Msg::question(this, QStringLiteral("Deseja imprimir o Recibo agora?"), QStringLiteral("Atenção"),
-                       QMessageBox::Information))
-        return;
-    m_recibo = montarRecibo(campos(), m_empresa, UsuarioLogado, Recibo::hoje());
-    MatrixPreview preview(m_recibo, QStringLiteral("Recibo"), this);
-    preview.setFileName(QStringLiteral("recibo_avulso.prn"));
-    preview.exec();
+    ReceiptLayout::print(
+        this,
+        [this] {
+            m_company = ReceiptCompany::read();
+            return buildReceipt(fields(), m_company, Session::UsuarioLogado(), ReceiptLayout::today());
+        },
+        &m_receipt, QStringLiteral("recibo_avulso.prn"));
 }
 
-MatrixPage TfrmReciboAvulso::montarRecibo(const Campos &campos, const EmpresaRecibo &empresa,
+MatrixPage TfrmReciboAvulso::buildReceipt(const Fields &campos, const ReceiptCompany &empresa,
                                           const QString &emitente, const QDate &hoje)
 {
     const QColor azul(Qt::blue);
@@ -244,16 +224,16 @@ MatrixPage TfrmReciboAvulso::montarRecibo(const Campos &campos, const EmpresaRec
     MatrixPage p(33, 80);
 
     // Letterhead.
-    Recibo::regua(p, 1, QLatin1Char('='), MatrixPage::Default, azul);
+    ReceiptLayout::rule(p, 1, QLatin1Char('='), MatrixPage::Default, azul);
     p.centeredOn(2, 40, empresa.fantasia, MatrixPage::Title, azul);
     p.text(3, 5, QStringLiteral("CNPJ: ") + empresa.cnpj + QStringLiteral(" INSCRIÇÃO ESTADUAL: ") + empresa.ie,
            MatrixPage::Normal, azul);
     p.text(4, 20, QStringLiteral("TELEFONE: ") + empresa.telefone + QStringLiteral("  FAX: ") + empresa.fax,
            MatrixPage::Bold, azul);
     p.text(5, 10, empresa.mensagem.left(70), MatrixPage::Bold, vermelho);
-    Recibo::regua(p, 6, QLatin1Char('='), MatrixPage::Default, azul);
+    ReceiptLayout::rule(p, 6, QLatin1Char('='), MatrixPage::Default, azul);
     p.centeredOn(7, 40, QStringLiteral("R E C I B O "), MatrixPage::Title, vermelho);
-    Recibo::regua(p, 8, QLatin1Char('-'), MatrixPage::Default, azul);
+    ReceiptLayout::rule(p, 8, QLatin1Char('-'), MatrixPage::Default, azul);
 
     // Body.
     p.text(9, 1, QStringLiteral("RECEBEMOS DO(A) SR(A): "), MatrixPage::Normal);
@@ -261,10 +241,10 @@ MatrixPage TfrmReciboAvulso::montarRecibo(const Campos &campos, const EmpresaRec
     p.text(12, 1, QStringLiteral("ENDEREÇO:              "), MatrixPage::Normal);
     p.text(13, 1, campos.endereco + QStringLiteral(" - ") + campos.bairro, MatrixPage::Bold);
     p.text(14, 1, campos.cidade + QStringLiteral(" - ") + campos.uf, MatrixPage::Bold);
-    Recibo::quadroValor(p, 17, QStringLiteral("A IMPORTÂNCIA DE: ") + campos.valor, campos.extenso);
+    ReceiptLayout::amountBox(p, 17, QStringLiteral("A IMPORTÂNCIA DE: ") + campos.valor, campos.extenso);
     p.text(23, 1, QStringLiteral("REFERENTE A:"), MatrixPage::Normal);
     p.text(24, 1, campos.referente, MatrixPage::Normal);
-    p.text(27, 1, Recibo::cidadeData(empresa.cidade, hoje), MatrixPage::Normal);
+    p.text(27, 1, ReceiptLayout::cityAndDate(empresa.cidade, hoje), MatrixPage::Normal);
     p.text(30, 1, QStringLiteral("ASSINATUTA DO EMITENTE: _____________________________"), MatrixPage::Normal);
     p.text(31, 30, emitente, MatrixPage::Bold);
     return p;

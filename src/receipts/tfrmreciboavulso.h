@@ -1,7 +1,7 @@
 #pragma once
-#include "empresarecibo.h"
+#include "receiptcompany.h"
+#include "forms/tfrmmodelo.h"
 #include "platform/matrixpage.h"
-#include "shell/tfrmmodelo.h"
 #include <QString>
 
 class QLineEdit;
@@ -16,7 +16,7 @@ public:
     explicit TfrmReciboAvulso(QWidget *parent = nullptr);
 
     // What the receipt prints of the window's fields.
-    struct Campos
+    struct Fields
     {
         QString valor;   // as shown, "R$ 1.234,56"
         QString extenso;
@@ -27,15 +27,15 @@ public:
         QString uf;
         QString referente;
     };
-    Campos campos() const;
-    // The receipt page (33 lines by 80 columns) issued by `emitente` on `hoje`.
-    static MatrixPage montarRecibo(const Campos &campos, const EmpresaRecibo &empresa, const QString &emitente,
-                                   const QDate &hoje);
+    Fields fields() const;
+    // The receipt page (33 lines by 80 columns) issued by `issuer` on `today`.
+    static MatrixPage buildReceipt(const Fields &fields, const ReceiptCompany &company, const QString &issuer,
+                                   const QDate &today);
 
     // The page last shown in the preview.
-    const MatrixPage &recibo() const { return m_recibo; }
+    const MatrixPage &receipt() const { return m_receipt; }
     // The company row as last read.
-    const EmpresaRecibo &empresa() const { return m_empresa; }
+    const ReceiptCompany &company() const { return m_company; }
 
     QPushButton *btnPesquisar = nullptr;
     QPushButton *btnImprimir = nullptr;
@@ -57,9 +57,9 @@ public slots:
     bool edtValorExit();
 
 private:
-    bool campoEvento(QLineEdit *campo, QEvent *event);
+    bool fieldEvent(QLineEdit *field, QEvent *event);
 
-    EmpresaRecibo m_empresa;
-    MatrixPage m_recibo;
-    QString m_valorMostrado; // the amount as the window last wrote it
+    ReceiptCompany m_company;
+    MatrixPage m_receipt;
+    QString m_shownAmount; // the amount as the window last wrote it
 };

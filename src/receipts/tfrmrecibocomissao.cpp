@@ -1,9 +1,10 @@
 #include "tfrmrecibocomissao.h"
-#include "empresarecibo.h"
+#include "receiptcompany.h"
+#include "receiptlayout.h"
+#include "forms/forms.h"
 #include "platform/extenso.h"
 #include "platform/formats.h"
 #include "platform/listmodel.h"
-#include "platform/matrixpreview.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
 #include <QAction>
@@ -30,25 +31,6 @@ const QString kComandoLista = QStringLiteral(
     "HAVING COMISSAO_PRODUTOR.DTPAGAMENTO IS NOT NULL "
     "ORDER BY COMISSAO_PRODUTOR.DTPAGAMENTO,COMISSAO_PRODUTOR.CODFUNC");
 
-QPushButton *botao(QWidget *parent, const QString &texto, const QString &nome)
-{
-    auto *b = new QPushButton(texto, parent);
-    b->setObjectName(nome);
-    b->setMinimumWidth(80);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
-// A period date as typed; a blank or impossible date stops the search.
-QDate dataDoPeriodo(const DateEdit *edit, const QString &qual)
-{
-    const QDate d = Fmt::parseDate(edit->displayText());
-    if (!d.isValid())
-        throw ConversionError(QStringLiteral("A data %1 do período (%2) não é uma data válida.")
-                                  .arg(qual, edit->displayText().replace(QLatin1Char('_'), QLatin1Char(' '))));
-    return d;
-}
 
 }
 
@@ -59,7 +41,7 @@ TfrmReciboComissao::TfrmReciboComissao(QWidget *parent) : TfrmModelo(parent)
 
     auto *barra = new QHBoxLayout(pnlBotoes());
     barra->setContentsMargins(6, 4, 6, 4);
-    btnPesquisar = botao(pnlBotoes(), QStringLiteral("Pesquisar"), QStringLiteral("btnPesquisar"));
+    btnPesquisar = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Pesquisar"), QStringLiteral("btnPesquisar"));
     auto *lblInicial = new QLabel(QStringLiteral("Pe&ríodo de:"), pnlBotoes());
     edtDataInicial = new DateEdit(pnlBotoes());
     edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
@@ -70,7 +52,7 @@ TfrmReciboComissao::TfrmReciboComissao(QWidget *parent) : TfrmModelo(parent)
     lblFinal->setBuddy(edtDataFinal);
     for (DateEdit *e : {edtDataInicial, edtDataFinal})
         e->setFixedWidth(90);
-    btnSair = botao(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
+    btnSair = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
     barra->addWidget(btnPesquisar);
     barra->addSpacing(12);
     barra->addWidget(lblInicial);
@@ -80,11 +62,7 @@ TfrmReciboComissao::TfrmReciboComissao(QWidget *parent) : TfrmModelo(parent)
     barra->addStretch(1);
     barra->addWidget(btnSair);
 
-    auto *conteudo = new QVBoxLayout(pnlConteudo());
-    conteudo->setContentsMargins(4, 4, 4, 4);
-    PageControl1 = new QTabWidget(pnlConteudo());
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    conteudo->addWidget(PageControl1);
+    PageControl1 = Forms::pages(pnlConteudo());
     tsListagem = new QWidget;
     tsListagem->setObjectName(QStringLiteral("tsListagem"));
     PageControl1->addTab(tsListagem, kTituloPagina);
@@ -110,14 +88,14 @@ TfrmReciboComissao::TfrmReciboComissao(QWidget *parent) : TfrmModelo(parent)
     connect(btnPesquisar, &QPushButton::clicked, this, &TfrmReciboComissao::btnPesquisarClick);
     connect(btnSair, &QPushButton::clicked, this, &QDialog::close);
     connect(mnuImprimir, &QAction::triggered, this, &TfrmReciboComissao::mnuImprimirClick);
-    connect(qryLista, &QAbstractItemModel::modelReset, this, &TfrmReciboComissao::atualizarImprimir);
+    connect(qryLista, &QAbstractItemModel::modelReset, this, &TfrmReciboComissao::updatePrintAction);
 
-    Ui2::highlightFocusAll(this);
-    Ui2::nameUncaptionedControls(this);
+    FocusStyle::highlightAll(this);
+    AccessibleNames::nameUncaptioned(this);
     resize(760, 460);
 
     // The month so far.
-    const QDate hoje = Recibo::hoje();
+    const QDate hoje = ReceiptLayout::today();
     edtDataInicial->setDate(QDate(hoje.year(), hoje.month(), 1));
     edtDataFinal->setDate(hoje);
     btnPesquisarClick();
@@ -127,8 +105,8 @@ void TfrmReciboComissao::btnPesquisarClick()
 {
     try {
         qryLista->clear();
-        const QDate inicial = dataDoPeriodo(edtDataInicial, QStringLiteral("inicial"));
-        const QDate final_ = dataDoPeriodo(edtDataFinal, QStringLiteral("final"));
+        const QDate inicial = Forms::periodDate(edtDataInicial, QStringLiteral("inicial"));
+        const QDate final_ = Forms::periodDate(edtDataFinal, QStringLiteral("final"));
         qryLista->setQuery(kComandoLista, {inicial, final_});
         PageControl1->setTabText(PageControl1->indexOf(tsListagem),
                                  kTituloPagina + edtDataInicial->displayText() + QStringLiteral(" a ")
@@ -140,17 +118,17 @@ void TfrmReciboComissao::btnPesquisarClick()
     } catch (const std::exception &e) {
         Msg::exception(this, e);
     }
-    atualizarImprimir();
+    updatePrintAction();
 }
 
-void TfrmReciboComissao::atualizarImprimir()
+void TfrmReciboComissao::updatePrintAction()
 {
     mnuImprimir->setEnabled(qryLista->rowCount() > 0);
 }
 
-TfrmReciboComissao::Linha TfrmReciboComissao::linhaAtual() const
+TfrmReciboComissao::Line TfrmReciboComissao::currentLine() const
 {
-    Linha l;
+    Line l;
     int row = grdLista->currentIndex().row();
     if (qryLista->rowCount() == 0)
         return l;
@@ -168,42 +146,34 @@ void TfrmReciboComissao::mnuImprimirClick()
     // A receipt is made of a listed line only: with no line there is nothing to sign for.
     if (qryLista->rowCount() == 0)
         return;
-    if (!Msg::question(this, QStringLiteral("Deseja imprimir o Recibo agora?"), QStringLiteral("Atenção"),
-                       QMessageBox::Information))
-        return;
-    try {
-        m_recibo = montarRecibo(linhaAtual(), EmpresaRecibo::ler(), Recibo::hoje());
-    } catch (const std::exception &e) {
-        Msg::exception(this, e);
-        return;
-    }
-    MatrixPreview preview(m_recibo, QStringLiteral("Recibo"), this);
-    preview.exec();
+    ReceiptLayout::print(
+        this, [this] { return buildReceipt(currentLine(), ReceiptCompany::read(), ReceiptLayout::today()); },
+        &m_receipt);
 }
 
-MatrixPage TfrmReciboComissao::montarRecibo(const Linha &linha, const EmpresaRecibo &empresa, const QDate &hoje)
+MatrixPage TfrmReciboComissao::buildReceipt(const Line &linha, const ReceiptCompany &empresa, const QDate &hoje)
 {
     const QColor azul(Qt::blue);
     const QColor vermelho(Qt::red);
     MatrixPage p(33, 96);
 
     // Page header.
-    Recibo::regua(p, 1, QLatin1Char('='), MatrixPage::Default, azul);
+    ReceiptLayout::rule(p, 1, QLatin1Char('='), MatrixPage::Default, azul);
     p.centeredOn(5, 50, QStringLiteral("RECIBO DE PAGAMENTO DE COMISSAO"), MatrixPage::Title, vermelho);
-    Recibo::regua(p, 8, QLatin1Char('='), MatrixPage::Default, azul);
+    ReceiptLayout::rule(p, 8, QLatin1Char('='), MatrixPage::Default, azul);
 
     // Body.
     p.text(9, 1, QStringLiteral("EU, ") + linha.nome, MatrixPage::Normal);
     p.text(10, 1, QStringLiteral("DECLARO TER RECEBIDO NO DIA ") + Fmt::date(linha.pagamento), MatrixPage::Normal);
-    Recibo::quadroValor(p, 15, QStringLiteral("A IMPORTANCIA DE: ") + Fmt::amount(linha.valor),
+    ReceiptLayout::amountBox(p, 15, QStringLiteral("A IMPORTANCIA DE: ") + Fmt::amount(linha.valor),
                         Extenso::amount(linha.valor));
     p.text(21, 1, QStringLiteral("REFERENTE A:"), MatrixPage::Normal);
     p.text(22, 1, QStringLiteral("COMISSAO PAGA POR TRABALHOS PRESTADOS A EMPRESA: "), MatrixPage::Normal);
     p.text(23, 1, empresa.fantasia, MatrixPage::Bold);
-    p.text(25, 1, Recibo::cidadeData(empresa.cidade, hoje), MatrixPage::Normal);
+    p.text(25, 1, ReceiptLayout::cityAndDate(empresa.cidade, hoje), MatrixPage::Normal);
     p.text(28, 1, QStringLiteral("ASSINATUTA DO PRODUTOR: _____________________________"), MatrixPage::Normal);
     p.text(29, 30, linha.nome, MatrixPage::Bold);
     p.text(30, 30, QStringLiteral("CPF: ") + linha.cpf, MatrixPage::Bold);
-    Recibo::regua(p, 33, QLatin1Char('-'), MatrixPage::Bold, Qt::black);
+    ReceiptLayout::rule(p, 33, QLatin1Char('-'), MatrixPage::Bold, Qt::black);
     return p;
 }

@@ -1,6 +1,6 @@
 #pragma once
+#include "forms/tfrmmodelo.h"
 #include "platform/matrixpage.h"
-#include "shell/tfrmmodelo.h"
 #include <QDate>
 #include <QString>
 
@@ -10,7 +10,7 @@ class QAction;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-struct EmpresaRecibo;
+struct ReceiptCompany;
 
 // Commission receipt: the commission paid per producer and payment day in a period, and the receipt
 // of a chosen line printed on the matrix printer. Writes nothing.
@@ -21,20 +21,20 @@ public:
     explicit TfrmReciboComissao(QWidget *parent = nullptr);
 
     // What one receipt prints of a line of the list.
-    struct Linha
+    struct Line
     {
         QString nome;
         QString cpf;
         QDate pagamento;
         double valor = 0.0;
     };
-    // The receipt page (33 lines by 96 columns) of `linha`, dated `hoje`.
-    static MatrixPage montarRecibo(const Linha &linha, const EmpresaRecibo &empresa, const QDate &hoje);
+    // The receipt page (33 lines by 96 columns) of `line`, dated `today`.
+    static MatrixPage buildReceipt(const Line &line, const ReceiptCompany &company, const QDate &today);
 
-    // The line of the list under the cursor (an empty Linha when the list has none).
-    Linha linhaAtual() const;
+    // The line of the list under the cursor (an empty Line when the list has none).
+    Line currentLine() const;
     // The page last shown in the preview.
-    const MatrixPage &recibo() const { return m_recibo; }
+    const MatrixPage &receipt() const { return m_receipt; }
 
     QPushButton *btnPesquisar = nullptr;
     DateEdit *edtDataInicial = nullptr;
@@ -51,7 +51,7 @@ public slots:
     void mnuImprimirClick();
 
 private:
-    void atualizarImprimir();
+    void updatePrintAction();
 
-    MatrixPage m_recibo;
+    MatrixPage m_receipt;
 };

@@ -4,7 +4,7 @@
 
 using V = ReportValue;
 
-void RelacaoFuncionarios::definir(Report &r)
+void RelacaoFuncionarios::define(Report &r)
 {
     r.setTitle(QStringLiteral("Relação de Funcionários"));
     r.setOrientation(Report::Landscape);
@@ -30,10 +30,10 @@ void RelacaoFuncionarios::definir(Report &r)
         .rule(4 * h + 0.5);
 }
 
-std::unique_ptr<Report> RelacaoFuncionarios::criar(const QString &sql, const QVariantList &values)
+std::unique_ptr<Report> RelacaoFuncionarios::create(const QString &sql, const QVariantList &values)
 {
     auto report = std::make_unique<Report>();
-    definir(*report);
+    define(*report);
     QSqlQuery q = Sql::exec(sql, values, QStringLiteral("Lendo os funcionários"));
     report->setRows(q);
     return report;

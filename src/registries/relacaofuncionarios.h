@@ -9,8 +9,8 @@ class Report;
 namespace RelacaoFuncionarios {
 
 // Lays the layout over an empty report (rows are given by the caller).
-void definir(Report &report);
+void define(Report &report);
 // The report over the rows of the statement, in their order (throws DbError).
-std::unique_ptr<Report> criar(const QString &sql, const QVariantList &values);
+std::unique_ptr<Report> create(const QString &sql, const QVariantList &values);
 
 }

@@ -1,10 +1,14 @@
 #include "tfrmcadastroclientes.h"
-#include "formulario.h"
+#include "forms/fieldexit.h"
+#include "forms/forms.h"
+#include "data/clientstatements.h"
+#include "data/duplicatecheck.h"
+#include "data/employeestatements.h"
+#include "data/policystatements.h"
 #include "platform/formats.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
-#include "platform/sql.h"
 #include "platform/systemservices.h"
 #include "platform/validador.h"
 #include "platform/widgets.h"
@@ -22,7 +26,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
-using namespace Formulario;
+using namespace Forms;
 
 namespace {
 
@@ -33,16 +37,15 @@ const QString AvisoCPF = QStringLiteral("Já existe esse cliente cadastrado com 
 const QString AvisoCNPJ = QStringLiteral("Já existe esse cliente cadastrado com esse CNPJ.");
 const QString AvisoRG = QStringLiteral("Já existe esse cliente cadastrado com esse RG.");
 
-RegistryWindow::Config configuracao()
+RegistryWindow::Config configuration()
 {
     RegistryWindow::Config c;
     c.caption = QStringLiteral("Cadastro de Clientes");
     c.table = QStringLiteral("cadcliente");
     c.keyColumn = QStringLiteral("codcli");
     c.nameColumn = QStringLiteral("cliente");
-    c.listSelect = QStringLiteral("select * from cadcliente");
-    // The key breaks ties between equal names, so that the list's pages follow each other.
-    c.orderBy = QStringLiteral("order by cliente, codcli");
+    c.listSelect = ClientStatements::Select;
+    c.orderBy = ClientStatements::Order;
     c.searchPrompt = QStringLiteral("Escolha um dos filtros:");
     c.gridColumns = {{QStringLiteral("codcli"), QStringLiteral("Código"), ListModel::Integer, 60},
                      {QStringLiteral("cliente"), QStringLiteral("Cliente"), ListModel::Text, 260},
@@ -55,37 +58,46 @@ RegistryWindow::Config configuracao()
                      {QStringLiteral("tel1"), QStringLiteral("Telefone1"), ListModel::Text, 105},
                      {QStringLiteral("tel2"), QStringLiteral("Telefone2"), ListModel::Text, 105},
                      {QStringLiteral("tel3"), QStringLiteral("Telefone3"), ListModel::Text, 105}};
+    RegistryWindow::DeleteRule &d = c.deleteRule;
+    d.enabledIn = {RegistryWindow::Editing};
+    d.question = QStringLiteral("Tem certeza que deseja excluir esse cliente?");
+    d.guard = PolicyStatements::UsesClient;
+    d.guardPurpose = QStringLiteral("Procurando propostas do cliente");
+    d.refusal = QStringLiteral("Exitem propostas de seguros cadastradas com esse cliente. Não posso excluir.");
+    d.done = QStringLiteral("Operação concluída com sucesso.");
+    d.doneCaption = QStringLiteral("Atenção");
     return c;
 }
 
 // Re-reads a look-up list when the mouse opens it, so that rows added meanwhile appear.
-class RelerAoClicar : public QObject
+class ReloadOnClick : public QObject
 {
 public:
-    RelerAoClicar(QComboBox *combo, std::function<void()> reler) : QObject(combo), m_reler(std::move(reler))
+    ReloadOnClick(QComboBox *combo, std::function<void()> reload) : QObject(combo), m_reload(std::move(reload))
     {
         combo->installEventFilter(this);
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonPress)
-            m_reler();
+            m_reload();
         return false;
     }
+
 private:
-    std::function<void()> m_reler;
+    std::function<void()> m_reload;
 };
 
 }
 
-TfrmCadastroClientes::TfrmCadastroClientes(QWidget *parent) : RegistryWindow(configuracao(), parent)
+TfrmCadastroClientes::TfrmCadastroClientes(QWidget *parent) : RegistryWindow(configuration(), parent)
 {
-    montarDetalhes();
-    montarObservacoes();
-    montarFiltros();
+    buildDetailsPage();
+    buildNotesPage();
+    buildFilters();
 
     // The windows that change the look-up's table may run meanwhile: read it again when opened.
-    new RelerAoClicar(lcbCodFunc, [this] {
+    new ReloadOnClick(lcbCodFunc, [this] {
         try {
             binder()->reloadLookups(lcbCodFunc);
         } catch (const std::exception &e) {
@@ -98,102 +110,102 @@ TfrmCadastroClientes::TfrmCadastroClientes(QWidget *parent) : RegistryWindow(con
     edtCodCli->setReadOnly(true);
 
     // The documents shown follow the kind of the row loaded, the kind chosen, and "Detalhes" shown.
-    connect(tabela(), &RecordTable::currentChanged, this, &TfrmCadastroClientes::rgTipoFJClick);
+    connect(table(), &RecordTable::currentChanged, this, &TfrmCadastroClientes::rgTipoFJClick);
     connect(rgTipoFJ, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool checked) {
         if (checked)
             rgTipoFJClick();
     });
-    connect(paginas(), &QTabWidget::currentChanged, this, [this](int) {
-        if (paginas()->currentWidget() == pagDetalhes())
+    connect(pages(), &QTabWidget::currentChanged, this, [this](int) {
+        if (pages()->currentWidget() == detailsPage())
             rgTipoFJClick();
     });
 
-    new AoSair(edtCliente, [this](Qt::FocusReason) { edtClienteExit(); });
-    new AoSair(edtCPF, [this](Qt::FocusReason) { edtCPFExit(); });
-    new AoSair(edtCNPJ, [this](Qt::FocusReason) { edtCNPJExit(); });
-    new AoSair(edtRG, [this](Qt::FocusReason) { edtRGExit(); });
-    new AoSair(edtPesquisa(), [this](Qt::FocusReason) { edtlocalizaclienteExit(); });
+    new FieldExit(edtCliente, [this](Qt::FocusReason) { edtClienteExit(); });
+    new FieldExit(edtCPF, [this](Qt::FocusReason) { edtCPFExit(); });
+    new FieldExit(edtCNPJ, [this](Qt::FocusReason) { edtCNPJExit(); });
+    new FieldExit(edtRG, [this](Qt::FocusReason) { edtRGExit(); });
+    new FieldExit(searchBox(), [this](Qt::FocusReason) { edtlocalizaclienteExit(); });
     // Going on from the last document of either kind leads back to the name. Only forward keyboard
     // navigation: a click elsewhere keeps the focus where the user put it.
     for (QWidget *ultimo : {static_cast<QWidget *>(edtDtEmissaoRG), static_cast<QWidget *>(edtIE)})
-        new AoSair(ultimo, [this](Qt::FocusReason reason) {
-            if (reason == Qt::TabFocusReason && editando() && edtCliente->isEnabled())
+        new FieldExit(ultimo, [this](Qt::FocusReason reason) {
+            if (reason == Qt::TabFocusReason && editing() && edtCliente->isEnabled())
                 edtCliente->setFocus(Qt::TabFocusReason);
         });
 
     resize(940, 640);
-    aplicarFiltro(FiltroCliente);
-    iniciar();
+    applyFilter(FilterName);
+    initialize();
 }
 
-void TfrmCadastroClientes::montarDetalhes()
+void TfrmCadastroClientes::buildDetailsPage()
 {
-    QWidget *p = pagDetalhes();
+    QWidget *p = detailsPage();
     auto *grid = new QGridLayout(p);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     grid->setColumnStretch(1, 1);
 
-    edtCodCli = nomeado(new QLineEdit(p), "edtCodCli", 100);
+    edtCodCli = named(new QLineEdit(p), "edtCodCli", 100);
     edtCodCli->setFocusPolicy(Qt::NoFocus);
-    edtCNPJ = nomeado(new MaskedEdit(Masks::Cnpj, p), "edtCNPJ", 160);
-    edtIE = nomeado(new QLineEdit(p), "edtIE", 200);
+    edtCNPJ = named(new MaskedEdit(Masks::Cnpj, p), "edtCNPJ", 160);
+    edtIE = named(new QLineEdit(p), "edtIE", 200);
     edtIE->setMaxLength(25);
-    edtCPF = nomeado(new MaskedEdit(Masks::Cpf, p), "edtCPF", 130);
-    edtDtNascimento = nomeado(new DateEdit(p), "edtDtNascimento", 100);
-    rbJuridica = nomeado(new QRadioButton(QStringLiteral("Pessoa Jurídica"), p), "rbJuridica");
-    rbFisica = nomeado(new QRadioButton(QStringLiteral("Pessao Física"), p), "rbFisica");
-    rgTipoFJ = grupo(this, QStringLiteral("rgTipoFJ"), {rbJuridica, rbFisica});
-    edtOrgExp = nomeado(new UpperLineEdit(10, p), "edtOrgExp", 100);
-    edtRG = nomeado(new QLineEdit(p), "edtRG", 160);
+    edtCPF = named(new MaskedEdit(Masks::Cpf, p), "edtCPF", 130);
+    edtDtNascimento = named(new DateEdit(p), "edtDtNascimento", 100);
+    rbJuridica = named(new QRadioButton(QStringLiteral("Pessoa Jurídica"), p), "rbJuridica");
+    rbFisica = named(new QRadioButton(QStringLiteral("Pessao Física"), p), "rbFisica");
+    rgTipoFJ = buttonGroup(this, QStringLiteral("rgTipoFJ"), {rbJuridica, rbFisica});
+    edtOrgExp = named(new UpperLineEdit(10, p), "edtOrgExp", 100);
+    edtRG = named(new QLineEdit(p), "edtRG", 160);
     edtRG->setMaxLength(20);
-    edtDtEmissaoRG = nomeado(new DateEdit(p), "edtDtEmissaoRG", 100);
-    edtCliente = nomeado(new UpperLineEdit(80, p), "edtCliente");
-    edtEndereco = nomeado(new UpperLineEdit(50, p), "edtEndereco");
-    edtBairro = nomeado(new UpperLineEdit(30, p), "edtBairro", 230);
-    edtCidade = nomeado(new UpperLineEdit(30, p), "edtCidade", 230);
-    edtUF = nomeado(new UpperLineEdit(2, p), "edtUF", 40);
-    edtComplemento = nomeado(new UpperLineEdit(70, p), "edtComplemento");
-    edtCEP = nomeado(new MaskedEdit(Masks::Cep, p), "edtCEP", 90);
-    edtTel1 = nomeado(new MaskedEdit(Masks::Phone, p), "edtTel1", 110);
-    edtTel2 = nomeado(new MaskedEdit(Masks::Phone, p), "edtTel2", 110);
-    edtTel3 = nomeado(new MaskedEdit(Masks::Phone, p), "edtTel3", 110);
-    auto *rbCasado = nomeado(new QRadioButton(QStringLiteral("Casado"), p), "rbCasado");
-    auto *rbSolteiro = nomeado(new QRadioButton(QStringLiteral("Solteiro"), p), "rbSolteiro");
-    rgEstadoCivil = grupo(this, QStringLiteral("rgEstadoCivil"), {rbCasado, rbSolteiro});
-    auto *rbFeminino = nomeado(new QRadioButton(QStringLiteral("Feminino"), p), "rbFeminino");
-    auto *rbMasculino = nomeado(new QRadioButton(QStringLiteral("Masculino"), p), "rbMasculino");
-    rgSexo = grupo(this, QStringLiteral("rgSexo"), {rbFeminino, rbMasculino});
+    edtDtEmissaoRG = named(new DateEdit(p), "edtDtEmissaoRG", 100);
+    edtCliente = named(new UpperLineEdit(80, p), "edtCliente");
+    edtEndereco = named(new UpperLineEdit(50, p), "edtEndereco");
+    edtBairro = named(new UpperLineEdit(30, p), "edtBairro", 230);
+    edtCidade = named(new UpperLineEdit(30, p), "edtCidade", 230);
+    edtUF = named(new UpperLineEdit(2, p), "edtUF", 40);
+    edtComplemento = named(new UpperLineEdit(70, p), "edtComplemento");
+    edtCEP = named(new MaskedEdit(Masks::Cep, p), "edtCEP", 90);
+    edtTel1 = named(new MaskedEdit(Masks::Phone, p), "edtTel1", 110);
+    edtTel2 = named(new MaskedEdit(Masks::Phone, p), "edtTel2", 110);
+    edtTel3 = named(new MaskedEdit(Masks::Phone, p), "edtTel3", 110);
+    auto *rbCasado = named(new QRadioButton(QStringLiteral("Casado"), p), "rbCasado");
+    auto *rbSolteiro = named(new QRadioButton(QStringLiteral("Solteiro"), p), "rbSolteiro");
+    rgEstadoCivil = buttonGroup(this, QStringLiteral("rgEstadoCivil"), {rbCasado, rbSolteiro});
+    auto *rbFeminino = named(new QRadioButton(QStringLiteral("Feminino"), p), "rbFeminino");
+    auto *rbMasculino = named(new QRadioButton(QStringLiteral("Masculino"), p), "rbMasculino");
+    rgSexo = buttonGroup(this, QStringLiteral("rgSexo"), {rbFeminino, rbMasculino});
 
-    lblCNPJ = rotulo(QStringLiteral("CNP&J:"), edtCNPJ, p);
-    lblIE = rotulo(QStringLiteral("Inscriação Es&tadual:"), edtIE, p);
-    lblCPF = rotulo(QStringLiteral("CP&F:"), edtCPF, p);
-    lblDtNascimento = rotulo(QStringLiteral("&Data Nascimento:"), edtDtNascimento, p);
-    lblOrgExp = rotulo(QStringLiteral("Or&g. Expeditor:"), edtOrgExp, p);
-    lblRG = rotulo(QStringLiteral("&RG:"), edtRG, p);
-    lblDtEmissaoRG = rotulo(QStringLiteral("Dt. Emi&ssão:"), edtDtEmissaoRG, p);
+    lblCNPJ = label(QStringLiteral("CNP&J:"), edtCNPJ, p);
+    lblIE = label(QStringLiteral("Inscriação Es&tadual:"), edtIE, p);
+    lblCPF = label(QStringLiteral("CP&F:"), edtCPF, p);
+    lblDtNascimento = label(QStringLiteral("&Data Nascimento:"), edtDtNascimento, p);
+    lblOrgExp = label(QStringLiteral("Or&g. Expeditor:"), edtOrgExp, p);
+    lblRG = label(QStringLiteral("&RG:"), edtRG, p);
+    lblDtEmissaoRG = label(QStringLiteral("Dt. Emi&ssão:"), edtDtEmissaoRG, p);
 
-    linha(grid, rotulo(QStringLiteral("Código:"), edtCodCli, p), {edtCodCli});
-    linha(grid, lblCNPJ, {edtCNPJ});
-    linha(grid, lblIE, {edtIE});
-    linha(grid, lblCPF, {edtCPF});
-    linha(grid, lblDtNascimento, {edtDtNascimento});
-    linha(grid, rotulo(QStringLiteral("Tip&o:"), rbJuridica, p), {rbJuridica, rbFisica});
-    linha(grid, lblOrgExp, {edtOrgExp});
-    linha(grid, lblRG, {edtRG});
-    linha(grid, lblDtEmissaoRG, {edtDtEmissaoRG});
-    linha(grid, rotulo(QStringLiteral("&Nome:"), edtCliente, p), {edtCliente}, true);
-    linha(grid, rotulo(QStringLiteral("&Endereço:"), edtEndereco, p), {edtEndereco}, true);
-    linha(grid, rotulo(QStringLiteral("&Bairro:"), edtBairro, p),
-          {edtBairro, rotulo(QStringLiteral("C&idade:"), edtCidade, p), edtCidade,
-           rotulo(QStringLiteral("&UF"), edtUF, p), edtUF});
-    linha(grid, rotulo(QStringLiteral("Co&mplemento:"), edtComplemento, p), {edtComplemento}, true);
-    linha(grid, rotulo(QStringLiteral("CE&P:"), edtCEP, p),
-          {edtCEP, rotulo(QStringLiteral("Telefone &1:"), edtTel1, p), edtTel1,
-           rotulo(QStringLiteral("Telefone &2:"), edtTel2, p), edtTel2,
-           rotulo(QStringLiteral("Telefone &3:"), edtTel3, p), edtTel3});
-    linha(grid, rotulo(QStringLiteral("Est&ado Civil:"), rbCasado, p), {rbCasado, rbSolteiro});
-    linha(grid, rotulo(QStringLiteral("Se&xo:"), rbFeminino, p), {rbFeminino, rbMasculino});
+    row(grid, label(QStringLiteral("Código:"), edtCodCli, p), {edtCodCli});
+    row(grid, lblCNPJ, {edtCNPJ});
+    row(grid, lblIE, {edtIE});
+    row(grid, lblCPF, {edtCPF});
+    row(grid, lblDtNascimento, {edtDtNascimento});
+    row(grid, label(QStringLiteral("Tip&o:"), rbJuridica, p), {rbJuridica, rbFisica});
+    row(grid, lblOrgExp, {edtOrgExp});
+    row(grid, lblRG, {edtRG});
+    row(grid, lblDtEmissaoRG, {edtDtEmissaoRG});
+    row(grid, label(QStringLiteral("&Nome:"), edtCliente, p), {edtCliente}, true);
+    row(grid, label(QStringLiteral("&Endereço:"), edtEndereco, p), {edtEndereco}, true);
+    row(grid, label(QStringLiteral("&Bairro:"), edtBairro, p),
+          {edtBairro, label(QStringLiteral("C&idade:"), edtCidade, p), edtCidade,
+           label(QStringLiteral("&UF"), edtUF, p), edtUF});
+    row(grid, label(QStringLiteral("Co&mplemento:"), edtComplemento, p), {edtComplemento}, true);
+    row(grid, label(QStringLiteral("CE&P:"), edtCEP, p),
+          {edtCEP, label(QStringLiteral("Telefone &1:"), edtTel1, p), edtTel1,
+           label(QStringLiteral("Telefone &2:"), edtTel2, p), edtTel2,
+           label(QStringLiteral("Telefone &3:"), edtTel3, p), edtTel3});
+    row(grid, label(QStringLiteral("Est&ado Civil:"), rbCasado, p), {rbCasado, rbSolteiro});
+    row(grid, label(QStringLiteral("Se&xo:"), rbFeminino, p), {rbFeminino, rbMasculino});
     grid->setRowStretch(grid->rowCount(), 1);
     // The fields keep their place whichever kind's captions are shown.
     grid->setColumnMinimumWidth(0, lblIE->sizeHint().width());
@@ -204,7 +216,7 @@ void TfrmCadastroClientes::montarDetalhes()
                                     edtComplemento, edtCEP, edtTel1, edtTel2, edtTel3, edtCNPJ, edtIE, edtCPF,
                                     edtDtNascimento, edtOrgExp, edtRG, edtDtEmissaoRG, rbJuridica, rbFisica,
                                     rbCasado, rbSolteiro, rbFeminino, rbMasculino};
-    ordemDeTabulacao(p, ordem);
+    Forms::setTabOrder(p, ordem);
 
     RecordBinder *b = binder();
     b->bindInteger(edtCodCli, QStringLiteral("codcli"));
@@ -229,104 +241,103 @@ void TfrmCadastroClientes::montarDetalhes()
     b->bindRadio(rgEstadoCivil, QStringLiteral("estadocivil"), {QStringLiteral("CASADO"), QStringLiteral("SOLTEIRO")});
     b->bindRadio(rgSexo, QStringLiteral("sexo"), {QStringLiteral("F"), QStringLiteral("M")});
 
-    m_controles = {edtCNPJ, edtIE, edtCPF, edtDtNascimento, rbJuridica, rbFisica, edtOrgExp, edtRG, edtDtEmissaoRG,
+    m_controls = {edtCNPJ, edtIE, edtCPF, edtDtNascimento, rbJuridica, rbFisica, edtOrgExp, edtRG, edtDtEmissaoRG,
                    edtCliente, edtEndereco, edtBairro, edtCidade, edtUF, edtComplemento, edtCEP, edtTel1, edtTel2,
                    edtTel3, rbCasado, rbSolteiro, rbFeminino, rbMasculino};
 }
 
-void TfrmCadastroClientes::montarObservacoes()
+void TfrmCadastroClientes::buildNotesPage()
 {
     tsObservacoes = new QWidget;
     tsObservacoes->setObjectName(QStringLiteral("tsObservacoes"));
-    paginas()->insertTab(1, tsObservacoes, QStringLiteral("Observações"));
+    pages()->insertTab(1, tsObservacoes, QStringLiteral("Observações"));
     auto *v = new QVBoxLayout(tsObservacoes);
-    lcbCodFunc = nomeado(new QComboBox(tsObservacoes), "lcbCodFunc", 360);
-    memObs = nomeado(new QPlainTextEdit(tsObservacoes), "memObs");
+    lcbCodFunc = named(new QComboBox(tsObservacoes), "lcbCodFunc", 360);
+    memObs = named(new QPlainTextEdit(tsObservacoes), "memObs");
     auto *linhaProdutor = new QHBoxLayout;
-    linhaProdutor->addWidget(rotulo(QStringLiteral("&Produtor:"), lcbCodFunc, tsObservacoes));
+    linhaProdutor->addWidget(label(QStringLiteral("&Produtor:"), lcbCodFunc, tsObservacoes));
     linhaProdutor->addWidget(lcbCodFunc);
     linhaProdutor->addStretch(1);
     v->addLayout(linhaProdutor);
-    v->addWidget(rotulo(QStringLiteral("&Observações:"), memObs, tsObservacoes));
+    v->addWidget(label(QStringLiteral("&Observações:"), memObs, tsObservacoes));
     v->addWidget(memObs, 1);
 
-    binder()->bindLookup(lcbCodFunc, QStringLiteral("codfunc"), QStringLiteral("select * from cadfunc order by nome"),
-                         {}, QStringLiteral("codfunc"), QStringLiteral("nome"));
+    binder()->bindLookup(lcbCodFunc, QStringLiteral("codfunc"), EmployeeStatements::LookUp, {},
+                         QStringLiteral("codfunc"), QStringLiteral("nome"));
     binder()->bindText(memObs, QStringLiteral("obs"));
-    m_controles << lcbCodFunc << memObs;
+    // The producer look-up stays enabled while browsing; the notes follow the record page.
+    m_controls << memObs;
 }
 
-void TfrmCadastroClientes::montarFiltros()
+void TfrmCadastroClientes::buildFilters()
 {
-    edtPesquisa()->setObjectName(QStringLiteral("edtlocalizacliente"));
-    rgFiltros = nomeado(new QGroupBox(QStringLiteral("Filtros"), painelPesquisa()), "rgFiltros");
-    grpFiltros = opcoes(rgFiltros, QStringLiteral("rbFiltro"),
+    searchBox()->setObjectName(QStringLiteral("edtlocalizacliente"));
+    rgFiltros = named(new QGroupBox(QStringLiteral("Filtros"), searchPanel()), "rgFiltros");
+    grpFiltros = radioItems(rgFiltros, QStringLiteral("rbFiltro"),
                         {QStringLiteral("Cliente"), QStringLiteral("CPF"), QStringLiteral("CNPJ")});
-    painelPesquisa()->layout()->addWidget(rgFiltros);
-    // Clicking a filter, even the one already chosen, gives the search box back.
-    connect(grpFiltros, &QButtonGroup::idClicked, this, &TfrmCadastroClientes::rgFiltrosClick);
+    searchPanel()->layout()->addWidget(rgFiltros);
+    // Choosing a filter by any means (a click, the keyboard, an assistive tool) applies it and runs the
+    // list; clicking the one already chosen gives the search box back.
+    connect(grpFiltros, &QButtonGroup::idToggled, this, [this](int filter, bool checked) {
+        if (checked && filter != m_filter)
+            rgFiltrosClick(filter);
+    });
+    connect(grpFiltros, &QButtonGroup::idClicked, this, [this](int filter) {
+        if (filter == m_filter)
+            applyFilter(filter);
+    });
 }
 
-bool TfrmCadastroClientes::editando() const
+bool TfrmCadastroClientes::editing() const
 {
-    return estado() == Inserindo || estado() == Alterando;
+    return state() == Inserting || state() == Editing;
 }
 
-void TfrmCadastroClientes::rgFiltrosClick(int filtro)
+void TfrmCadastroClientes::rgFiltrosClick(int filter)
 {
-    if (aplicarFiltro(filtro))
-        atualizarLista();
+    if (applyFilter(filter))
+        refreshList();
 }
 
-bool TfrmCadastroClientes::aplicarFiltro(int filtro)
+bool TfrmCadastroClientes::applyFilter(int filter)
 {
     static const QStringList prompts = {QStringLiteral("Digite o nome do Cliente desejado:"),
                                         QStringLiteral("Digite o CPF do Cliente desejado:"),
                                         QStringLiteral("Digite o CNPJ do Cliente desejado:")};
-    if (filtro < 0 || filtro >= prompts.size())
+    if (filter < 0 || filter >= prompts.size())
         return false;
-    m_filtro = Filtro(filtro);
-    if (QAbstractButton *rb = grpFiltros->button(filtro); rb && !rb->isChecked())
+    m_filter = Filter(filter);
+    if (QAbstractButton *rb = grpFiltros->button(filter); rb && !rb->isChecked())
         rb->setChecked(true);
-    lblPrompt()->setText(prompts.at(filtro));
-    edtPesquisa()->setEnabled(true);
-    if (isVisible() && paginas()->currentWidget() == pagListagem())
-        edtPesquisa()->setFocus(Qt::OtherFocusReason);
+    prompt()->setText(prompts.at(filter));
+    searchBox()->setEnabled(true);
+    if (isVisible() && pages()->currentWidget() == listPage())
+        searchBox()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 void TfrmCadastroClientes::edtlocalizaclienteExit()
 {
     // A filter must be chosen again before typing another search.
-    edtPesquisa()->setEnabled(false);
+    searchBox()->setEnabled(false);
 }
 
-QString TfrmCadastroClientes::comandoPesquisa(const QString &texto, QVariantList *values) const
+PrefixSearch TfrmCadastroClientes::searchStatement(const QString &typed) const
 {
-    static const QStringList colunas = {QStringLiteral("cliente"), QStringLiteral("cpf"), QStringLiteral("cnpj")};
-    QString sql = QStringLiteral("select * from cadcliente");
-    if (!texto.isEmpty()) {
-        sql += QStringLiteral(" where ") + colunas.at(m_filtro) + QStringLiteral(" like ?") + Sql::likeEscape();
-        *values << Sql::likePrefix(texto);
-    }
-    return sql + QLatin1Char(' ') + config().orderBy;
+    static const QStringList columns = {QStringLiteral("cliente"), QStringLiteral("cpf"), QStringLiteral("cnpj")};
+    return ClientStatements::search(columns.at(m_filter), typed);
 }
 
-void TfrmCadastroClientes::valoresPadrao()
+void TfrmCadastroClientes::setDefaults()
 {
-    tabela()->setValue(QStringLiteral("dtcadastro"), SystemServices::instance().now().date());
-    tabela()->setValue(QStringLiteral("tipofj"), PessoaFisica);
+    table()->setValue(QStringLiteral("dtcadastro"), SystemServices::instance().now().date());
+    table()->setValue(QStringLiteral("tipofj"), PessoaFisica);
 }
 
-bool TfrmCadastroClientes::excluirHabilitado(Estado estado) const
+void TfrmCadastroClientes::stateChanged()
 {
-    return estado == Alterando;
-}
-
-void TfrmCadastroClientes::estadoMudou()
-{
-    const bool ativos = editando();
-    for (QWidget *w : std::as_const(m_controles))
+    const bool ativos = editing();
+    for (QWidget *w : std::as_const(m_controls))
         w->setEnabled(ativos);
     rgTipoFJClick();
 }
@@ -337,7 +348,7 @@ void TfrmCadastroClientes::rgTipoFJClick()
     const bool fisica = rbFisica->isChecked();
     // A row of no known kind shows every document and loses none; with no row the page shows a
     // person's documents, the kind a new client starts as.
-    const bool semTipo = !juridica && !fisica && !tabela()->isEmpty();
+    const bool semTipo = !juridica && !fisica && !table()->isEmpty();
     const bool mostraPJ = juridica || semTipo;
     const bool mostraPF = !juridica;
     for (QWidget *w : {static_cast<QWidget *>(lblCNPJ), static_cast<QWidget *>(edtCNPJ),
@@ -359,39 +370,31 @@ void TfrmCadastroClientes::rgTipoFJClick()
     }
 }
 
-bool TfrmCadastroClientes::duplicado(const QString &column, const QString &value) const
+bool TfrmCadastroClientes::heldByAnother(const QString &column, const QString &value) const
 {
-    // An empty document is nobody's.
-    if (value.trimmed().isEmpty())
-        return false;
-    QString sql = QStringLiteral("select * from cadcliente where %1 = ?").arg(column);
-    QVariantList values{value};
-    const QVariant codcli = tabela()->key();
-    if (estado() != Inserindo && !codcli.isNull()) {
-        sql += QStringLiteral(" and codcli <> ?");
-        values << codcli;
-    }
-    return Sql::exists(sql, values, QStringLiteral("Procurando outro cliente com o mesmo %1").arg(column.toUpper()));
+    const QVariant codcli = table()->key();
+    return DuplicateCheck::heldByAnother(QStringLiteral("cadcliente"), column, QStringLiteral("codcli"), value,
+                                         state() != Inserting ? codcli : QVariant());
 }
 
-bool TfrmCadastroClientes::verificaDuplicado(const QString &column, const QString &value, const QString &aviso)
+bool TfrmCadastroClientes::checkDuplicate(const QString &column, const QString &value, const QString &warning)
 {
-    bool livre = false;
+    bool free = false;
     try {
-        livre = !duplicado(column, value);
+        free = !heldByAnother(column, value);
     } catch (const std::exception &e) {
         Msg::exception(this, e);
         return false;
     }
-    if (!livre)
-        Msg::warning(this, aviso);
-    btnSalvar()->setEnabled(livre);
-    return livre;
+    if (!free)
+        Msg::warning(this, warning);
+    btnSalvar()->setEnabled(free);
+    return free;
 }
 
-void TfrmCadastroClientes::perguntaCorrecao(MaskedEdit *edt, const QString &pergunta)
+void TfrmCadastroClientes::askToCorrect(MaskedEdit *edt, const QString &question)
 {
-    if (Msg::question(this, pergunta))
+    if (Msg::question(this, question))
         edt->setFocus(Qt::OtherFocusReason);
     else
         edt->clear();
@@ -399,7 +402,7 @@ void TfrmCadastroClientes::perguntaCorrecao(MaskedEdit *edt, const QString &perg
 
 void TfrmCadastroClientes::edtClienteExit()
 {
-    if (!editando())
+    if (!editing())
         return;
     const bool temNome = !edtCliente->text().trimmed().isEmpty();
     btnSalvar()->setEnabled(temNome);
@@ -407,43 +410,43 @@ void TfrmCadastroClientes::edtClienteExit()
         Msg::warning(this, AvisoNome);
 }
 
-void TfrmCadastroClientes::verificaDocumento(MaskedEdit *edt, bool valido, const QString &pergunta,
-                                             const QString &column, const QString &aviso)
+void TfrmCadastroClientes::checkDocument(MaskedEdit *edt, bool valid, const QString &question,
+                                         const QString &column, const QString &warning)
 {
-    if (!editando() || edt->isHidden())
+    if (!editing() || edt->isHidden())
         return;
-    if (!valido)
-        perguntaCorrecao(edt, pergunta);
-    verificaDuplicado(column, edt->value(), aviso);
+    if (!valid)
+        askToCorrect(edt, question);
+    checkDuplicate(column, edt->value(), warning);
 }
 
 void TfrmCadastroClientes::edtCPFExit()
 {
-    verificaDocumento(edtCPF, bool(Validador::cpf(edtCPF->value())),
+    checkDocument(edtCPF, bool(Validador::cpf(edtCPF->value())),
                       QStringLiteral("O CPF informado está incorreto. Deseja corrigí-lo agora?"), QStringLiteral("cpf"),
                       AvisoCPF);
 }
 
 void TfrmCadastroClientes::edtCNPJExit()
 {
-    verificaDocumento(edtCNPJ, bool(Validador::cnpj(edtCNPJ->value())),
+    checkDocument(edtCNPJ, bool(Validador::cnpj(edtCNPJ->value())),
                       QStringLiteral("O CNPJ informado está incorreto. Deseja corrigí-lo agora?"),
-                      QStringLiteral("cnpj"), AvisoCNPJ);
+                  QStringLiteral("cnpj"), AvisoCNPJ);
 }
 
 void TfrmCadastroClientes::edtRGExit()
 {
-    if (!editando() || edtRG->isHidden())
+    if (!editing() || edtRG->isHidden())
         return;
-    verificaDuplicado(QStringLiteral("rg"), edtRG->text(), AvisoRG);
+    checkDuplicate(QStringLiteral("rg"), edtRG->text(), AvisoRG);
 }
 
-bool TfrmCadastroClientes::antesDeSalvar()
+bool TfrmCadastroClientes::beforeSave()
 {
     // Salvar is reached without leaving the fields too (a click on the toolbar keeps the focus where it
     // is), and the checks of the fields left last decide the button: the name and the uniqueness of the
     // documents are checked once more here.
-    if (tabela()->value(QStringLiteral("cliente")).toString().trimmed().isEmpty()) {
+    if (table()->value(QStringLiteral("cliente")).toString().trimmed().isEmpty()) {
         Msg::warning(this, AvisoNome);
         edtCliente->setFocus(Qt::OtherFocusReason);
         return false;
@@ -454,7 +457,7 @@ bool TfrmCadastroClientes::antesDeSalvar()
         QWidget *campo;
     } documentos[] = {{"cpf", AvisoCPF, edtCPF}, {"cnpj", AvisoCNPJ, edtCNPJ}, {"rg", AvisoRG, edtRG}};
     for (const auto &d : documentos)
-        if (duplicado(QLatin1String(d.coluna), tabela()->value(QLatin1String(d.coluna)).toString())) {
+        if (heldByAnother(QLatin1String(d.coluna), table()->value(QLatin1String(d.coluna)).toString())) {
             Msg::warning(this, d.aviso);
             if (d.campo->isVisible())
                 d.campo->setFocus(Qt::OtherFocusReason);
@@ -467,31 +470,14 @@ bool TfrmCadastroClientes::antesDeSalvar()
     if (Fmt::isBlankMasked(emissao))
         emissao.clear();
     if (emissao.size() < 5)
-        tabela()->setValue(QStringLiteral("dtemissaorg"), SystemServices::instance().now().date());
+        table()->setValue(QStringLiteral("dtemissaorg"), SystemServices::instance().now().date());
     return true;
 }
 
-bool TfrmCadastroClientes::confirmarExclusao()
+void TfrmCadastroClientes::deleteDeclined()
 {
-    if (Msg::question(this, QStringLiteral("Tem certeza que deseja excluir esse cliente?")))
-        return true;
     // The pending change is dropped; the client stays open for changing.
-    tabela()->cancel();
-    tabela()->edit();
+    table()->cancel();
+    table()->edit();
     Msg::information(this, QStringLiteral("Operação abortada com sucesso."), QStringLiteral("Atenção"));
-    return false;
-}
-
-bool TfrmCadastroClientes::podeExcluir()
-{
-    if (!Sql::exists(QStringLiteral("select * from cadseguros where codcli = ?"), {tabela()->key()},
-                     QStringLiteral("Procurando propostas do cliente")))
-        return true;
-    Msg::warning(this, QStringLiteral("Exitem propostas de seguros cadastradas com esse cliente. Não posso excluir."));
-    return false;
-}
-
-void TfrmCadastroClientes::aposExcluir()
-{
-    Msg::information(this, QStringLiteral("Operação concluída com sucesso."), QStringLiteral("Atenção"));
 }

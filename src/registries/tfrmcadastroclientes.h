@@ -1,5 +1,5 @@
 #pragma once
-#include "registrywindow.h"
+#include "forms/registrywindow.h"
 
 class DateEdit;
 class MaskedEdit;
@@ -21,9 +21,9 @@ class TfrmCadastroClientes : public RegistryWindow
 public:
     explicit TfrmCadastroClientes(QWidget *parent);
 
-    // The filters of the list ("Filtros").
-    enum Filtro { FiltroCliente, FiltroCPF, FiltroCNPJ };
-    Filtro filtro() const { return m_filtro; }
+    // The filters of the list ("Filtros"): the column the search box searches.
+    enum Filter { FilterName, FilterCpf, FilterCnpj };
+    Filter filter() const { return m_filter; }
 
     // "Detalhes"
     QLineEdit *edtCodCli = nullptr;
@@ -66,7 +66,8 @@ public:
     QGroupBox *rgFiltros = nullptr;
     QButtonGroup *grpFiltros = nullptr; // "Cliente", "CPF", "CNPJ"
 
-    // Handlers, as the window runs them when the focus leaves a field or a filter is chosen.
+    // Handlers, as the window runs them when the focus leaves a field or a filter is chosen (by a click,
+    // the keyboard or an assistive tool).
     void edtClienteExit();
     void edtCPFExit();
     void edtCNPJExit();
@@ -77,32 +78,30 @@ public:
     void rgTipoFJClick();
 
 protected:
-    QString comandoPesquisa(const QString &texto, QVariantList *values) const override;
-    void valoresPadrao() override;
-    bool excluirHabilitado(Estado estado) const override;
-    bool confirmarExclusao() override;
-    bool podeExcluir() override;
-    void aposExcluir() override;
-    bool antesDeSalvar() override;
-    void estadoMudou() override;
+    PrefixSearch searchStatement(const QString &typed) const override;
+    void setDefaults() override;
+    void deleteDeclined() override;
+    bool beforeSave() override;
+    void stateChanged() override;
 
 private:
     // Sets the filter, its prompt and the search box, without running the list; false for an unknown filter.
-    bool aplicarFiltro(int filtro);
-    void montarDetalhes();
-    void montarObservacoes();
-    void montarFiltros();
-    bool editando() const;
+    bool applyFilter(int filter);
+    void buildDetailsPage();
+    void buildNotesPage();
+    void buildFilters();
+    bool editing() const;
     // Whether another client holds this value in `column`; the client being changed does not count.
-    bool duplicado(const QString &column, const QString &value) const;
+    bool heldByAnother(const QString &column, const QString &value) const;
     // The duplicate step of a document: warning when another client holds it; Salvar from the result.
-    bool verificaDuplicado(const QString &column, const QString &value, const QString &aviso);
+    bool checkDuplicate(const QString &column, const QString &value, const QString &warning);
     // The validity question of a document: Yes puts the focus back, No empties the field.
-    void perguntaCorrecao(MaskedEdit *edt, const QString &pergunta);
-    // A shown document's check on leaving its field: the validity question unless `valido`, then the duplicate step.
-    void verificaDocumento(MaskedEdit *edt, bool valido, const QString &pergunta, const QString &column,
-                           const QString &aviso);
+    void askToCorrect(MaskedEdit *edt, const QString &question);
+    // A shown document's check on leaving its field: the validity question unless `valid`, then the
+    // duplicate step.
+    void checkDocument(MaskedEdit *edt, bool valid, const QString &question, const QString &column,
+                       const QString &warning);
 
-    Filtro m_filtro = FiltroCliente;
-    QList<QWidget *> m_controles; // enabled only while inserting or editing
+    Filter m_filter = FilterName;
+    QList<QWidget *> m_controls; // enabled only while inserting or editing
 };

@@ -1,14 +1,15 @@
 #include "tfrmcadastrodecorretores.h"
-#include "platform/messages.h"
+#include "data/policystatements.h"
+#include "forms/formgrid.h"
+#include "forms/forms.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
-#include "platform/sql.h"
 #include "platform/validador.h"
 #include "platform/widgets.h"
 
 namespace {
 
-RegistryWindow::Config configuracao()
+RegistryWindow::Config configuration()
 {
     RegistryWindow::Config c;
     c.caption = QStringLiteral("Cadastro de Corretores");
@@ -16,47 +17,56 @@ RegistryWindow::Config configuracao()
     c.keyColumn = QStringLiteral("codcorretor");
     c.nameColumn = QStringLiteral("corretor");
     c.listSelect = QStringLiteral("select * from cadcorretor");
-    c.orderBy = QStringLiteral("order by corretor");
+    c.orderBy = QStringLiteral("order by corretor, codcorretor");
     // No search panel.
     c.gridColumns = {{QStringLiteral("codcorretor"), QStringLiteral("Código"), ListModel::Integer, 70},
                      {QStringLiteral("corretor"), QStringLiteral("Corretor"), ListModel::Text, 600}};
+    RegistryWindow::DeleteRule &d = c.deleteRule;
+    d.enabledIn = {RegistryWindow::RowOpened};
+    d.question = QStringLiteral("Deseja realmente excluir esse registro?");
+    d.guard = PolicyStatements::UsesBroker;
+    d.guardPurpose = QStringLiteral("Verificando se o corretor está em algum seguro");
+    d.refusal = QStringLiteral("Não posso excluir esse cadastro pelo fato desse código de corretor estar presente em "
+                               "algum cadastros de seguros.");
+    d.refusalCaption = QStringLiteral("Informação");
+    d.refusalIcon = QMessageBox::Critical;
     return c;
 }
 
 }
 
-TfrmCadastroDeCorretores::TfrmCadastroDeCorretores(QWidget *parent) : RegistryWindow(configuracao(), parent)
+TfrmCadastroDeCorretores::TfrmCadastroDeCorretores(QWidget *parent) : RegistryWindow(configuration(), parent)
 {
-    montarDetalhes();
+    buildDetailsPage();
     resize(760, 520);
-    iniciar();
+    initialize();
 }
 
-void TfrmCadastroDeCorretores::montarDetalhes()
+void TfrmCadastroDeCorretores::buildDetailsPage()
 {
-    QWidget *pag = pagDetalhes();
-    using Formulario::nomeado;
+    QWidget *pag = detailsPage();
+    using Forms::named;
     // Created in tab order.
-    edtCodigo = Formulario::somenteLeitura(pag, QStringLiteral("edtCodigo"));
+    edtCodigo = Forms::readOnlyBox(pag, QStringLiteral("edtCodigo"));
     edtCodigo->setFixedWidth(110);
-    edtCorretor = nomeado(new UpperLineEdit(60, pag), "edtCorretor");
-    edtCNPJ = nomeado(new MaskedEdit(Masks::Cnpj, pag), "edtCNPJ", 150);
-    edtEndereco = nomeado(new UpperLineEdit(60, pag), "edtEndereco");
-    edtBairro = nomeado(new UpperLineEdit(20, pag), "edtBairro");
-    edtCidade = nomeado(new UpperLineEdit(20, pag), "edtCidade");
-    edtUF = nomeado(new UpperLineEdit(2, pag), "edtUF", 40);
-    edtCEP = nomeado(new MaskedEdit(Masks::Cep, pag), "edtCEP", 90);
-    Formulario::ordemDeTabulacao(pag, {edtCorretor, edtCNPJ, edtEndereco, edtBairro, edtCidade, edtUF, edtCEP});
+    edtCorretor = named(new UpperLineEdit(60, pag), "edtCorretor");
+    edtCNPJ = named(new MaskedEdit(Masks::Cnpj, pag), "edtCNPJ", 150);
+    edtEndereco = named(new UpperLineEdit(60, pag), "edtEndereco");
+    edtBairro = named(new UpperLineEdit(20, pag), "edtBairro");
+    edtCidade = named(new UpperLineEdit(20, pag), "edtCidade");
+    edtUF = named(new UpperLineEdit(2, pag), "edtUF", 40);
+    edtCEP = named(new MaskedEdit(Masks::Cep, pag), "edtCEP", 90);
+    Forms::setTabOrder(pag, {edtCorretor, edtCNPJ, edtEndereco, edtBairro, edtCidade, edtUF, edtCEP});
 
-    Formulario::Grade grade(pag);
-    grade.campo(QStringLiteral("Código"), edtCodigo);
-    grade.campo(QStringLiteral("&Corretor"), edtCorretor);
-    grade.campo(QStringLiteral("C&NPJ"), edtCNPJ);
-    grade.campo(QStringLiteral("&Endereço"), edtEndereco);
-    grade.campos({{QStringLiteral("&Bairro"), edtBairro}, {QStringLiteral("C&idade"), edtCidade},
+    FormGrid grid(pag);
+    grid.field(QStringLiteral("Código"), edtCodigo);
+    grid.field(QStringLiteral("&Corretor"), edtCorretor);
+    grid.field(QStringLiteral("C&NPJ"), edtCNPJ);
+    grid.field(QStringLiteral("&Endereço"), edtEndereco);
+    grid.fields({{QStringLiteral("&Bairro"), edtBairro}, {QStringLiteral("C&idade"), edtCidade},
                   {QStringLiteral("&UF"), edtUF}});
-    grade.campo(QStringLiteral("CE&P"), edtCEP);
-    grade.fim();
+    grid.field(QStringLiteral("CE&P"), edtCEP);
+    grid.finish();
 
     RecordBinder *b = binder();
     b->bindInteger(edtCodigo, QStringLiteral("codcorretor"));
@@ -68,49 +78,27 @@ void TfrmCadastroDeCorretores::montarDetalhes()
     b->bindText(edtUF, QStringLiteral("uf"));
     b->bindText(edtCEP, QStringLiteral("cep"));
 
-    m_verificacoes.adicionar(edtCNPJ, [this] { return edtCNPJExit(); });
-    m_verificacoes.adicionar(edtUF, [this] { return edtUFExit(); });
+    m_checks.add(edtCNPJ, [this] { return edtCNPJExit(); });
+    m_checks.add(edtUF, [this] { return edtUFExit(); });
 }
 
-TfrmCadastroDeCorretores::Saida TfrmCadastroDeCorretores::edtCNPJExit()
+TfrmCadastroDeCorretores::Result TfrmCadastroDeCorretores::edtCNPJExit()
 {
-    if (!tabela()->isEditing() || Validador::cnpj(edtCNPJ->value()))
-        return Saida::Mantido;
-    return m_verificacoes.pedirCorrecao(edtCNPJ,
+    if (!table()->isEditing() || Validador::cnpj(edtCNPJ->value()))
+        return Result::Kept;
+    return m_checks.askToCorrect(edtCNPJ,
                                         QStringLiteral("Este CNPJ está incorreto. Deseja corrigi-lo agora?"));
 }
 
-TfrmCadastroDeCorretores::Saida TfrmCadastroDeCorretores::edtUFExit()
+TfrmCadastroDeCorretores::Result TfrmCadastroDeCorretores::edtUFExit()
 {
-    if (!tabela()->isEditing() || edtUF->text().trimmed().isEmpty() || Validador::uf(edtUF->text()))
-        return Saida::Mantido;
-    return m_verificacoes.pedirCorrecao(edtUF,
+    if (!table()->isEditing() || edtUF->text().trimmed().isEmpty() || Validador::uf(edtUF->text()))
+        return Result::Kept;
+    return m_checks.askToCorrect(edtUF,
                                         QStringLiteral("Esta UF informada está incorreta. Deseja corrigi-la agora?"));
 }
 
-bool TfrmCadastroDeCorretores::antesDeSalvar()
+bool TfrmCadastroDeCorretores::beforeSave()
 {
-    return m_verificacoes.antesDeSalvar(binder());
-}
-
-bool TfrmCadastroDeCorretores::excluirHabilitado(Estado estado) const
-{
-    return estado == RegistroAberto;
-}
-
-bool TfrmCadastroDeCorretores::confirmarExclusao()
-{
-    return Msg::question(this, QStringLiteral("Deseja realmente excluir esse registro?"), QStringLiteral("Atenção"));
-}
-
-bool TfrmCadastroDeCorretores::podeExcluir()
-{
-    if (!Sql::exists(QStringLiteral("select * from cadseguros where codcorretor1=?"),
-                     {tabela()->value(QStringLiteral("codcorretor"))},
-                     QStringLiteral("Verificando se o corretor está em algum seguro")))
-        return true;
-    Msg::show(this, QMessageBox::Critical, QStringLiteral("Informação"),
-              QStringLiteral("Não posso excluir esse cadastro pelo fato desse código de corretor estar presente em "
-                             "algum cadastros de seguros."));
-    return false;
+    return m_checks.checkBeforeSave(binder());
 }

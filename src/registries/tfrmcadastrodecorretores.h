@@ -1,6 +1,6 @@
 #pragma once
-#include "formulario.h"
-#include "registrywindow.h"
+#include "forms/fieldchecks.h"
+#include "forms/registrywindow.h"
 
 class MaskedEdit;
 class QLineEdit;
@@ -14,12 +14,12 @@ class TfrmCadastroDeCorretores : public RegistryWindow
 public:
     explicit TfrmCadastroDeCorretores(QWidget *parent);
 
-    using Saida = Formulario::Saida;
+    using Result = FieldCheckResult;
 
     // The checks run when the focus leaves the CNPJ and UF fields while a row is being entered or
     // changed (and by Salvar for the field that still holds the focus).
-    Saida edtCNPJExit();
-    Saida edtUFExit();
+    Result edtCNPJExit();
+    Result edtUFExit();
 
     QLineEdit *edtCodigo = nullptr;
     QLineEdit *edtCorretor = nullptr;
@@ -31,13 +31,10 @@ public:
     MaskedEdit *edtCEP = nullptr;
 
 protected:
-    bool excluirHabilitado(Estado estado) const override;
-    bool confirmarExclusao() override;
-    bool podeExcluir() override;
-    bool antesDeSalvar() override;
+    bool beforeSave() override;
 
 private:
-    void montarDetalhes();
+    void buildDetailsPage();
 
-    Formulario::VerificacoesAoSair m_verificacoes{this};
+    FieldChecks m_checks{this};
 };

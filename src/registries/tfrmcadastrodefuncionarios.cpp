@@ -1,12 +1,13 @@
 #include "tfrmcadastrodefuncionarios.h"
-#include "formulario.h"
+#include "forms/fieldexit.h"
+#include "forms/forms.h"
 #include "relacaofuncionarios.h"
+#include "data/employeestatements.h"
 #include "platform/report/report.h"
 #include "platform/report/reportoutputdialog.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
-#include "platform/sql.h"
 #include "platform/widgets.h"
 #include <QButtonGroup>
 #include <QEvent>
@@ -18,20 +19,19 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-using namespace Formulario;
+using namespace Forms;
 
 namespace {
 
-RegistryWindow::Config configuracao()
+RegistryWindow::Config configuration()
 {
     RegistryWindow::Config c;
     c.caption = QStringLiteral("Cadastro de Prestadores de Funcionários");
     c.table = QStringLiteral("cadfunc");
     c.keyColumn = QStringLiteral("codfunc");
     c.nameColumn = QStringLiteral("nome");
-    c.listSelect = QStringLiteral("select * from cadfunc");
-    // The key breaks ties between equal names, so that the list's pages follow each other.
-    c.orderBy = QStringLiteral("order by nome, codfunc");
+    c.listSelect = EmployeeStatements::Select;
+    c.orderBy = EmployeeStatements::Order;
     c.searchPrompt = QStringLiteral("Digite um nome do Funcionário: ");
     c.gridColumns = {{QStringLiteral("codfunc"), QStringLiteral("Código"), ListModel::Integer, 60},
                      {QStringLiteral("nome"), QStringLiteral("Nome"), ListModel::Text, 240},
@@ -56,10 +56,10 @@ RegistryWindow::Config configuracao()
 }
 
 // Bold while the control holds the focus (the focus colour paints it yellow), regular otherwise.
-class NegritoComFoco : public QObject
+class BoldWhileFocused : public QObject
 {
 public:
-    explicit NegritoComFoco(QWidget *w) : QObject(w) { w->installEventFilter(this); }
+    explicit BoldWhileFocused(QWidget *w) : QObject(w) { w->installEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
@@ -74,10 +74,10 @@ public:
 
 }
 
-TfrmCadastroDeFuncionarios::TfrmCadastroDeFuncionarios(QWidget *parent) : RegistryWindow(configuracao(), parent)
+TfrmCadastroDeFuncionarios::TfrmCadastroDeFuncionarios(QWidget *parent) : RegistryWindow(configuration(), parent)
 {
-    montarDetalhes();
-    montarListagem();
+    buildDetailsPage();
+    buildListPage();
 
     // Employees are never deleted.
     btnExcluir()->hide();
@@ -87,109 +87,109 @@ TfrmCadastroDeFuncionarios::TfrmCadastroDeFuncionarios(QWidget *parent) : Regist
     edtCodFunc->setReadOnly(true);
     edtDtCadastro->setReadOnly(true);
 
-    connect(tabela(), &RecordTable::currentChanged, this, &TfrmCadastroDeFuncionarios::rgRecebeComissaoClick);
+    connect(table(), &RecordTable::currentChanged, this, &TfrmCadastroDeFuncionarios::rgRecebeComissaoClick);
     connect(rgRecebeComissao, &QButtonGroup::buttonToggled, this,
             &TfrmCadastroDeFuncionarios::rgRecebeComissaoClick);
-    connect(paginas(), &QTabWidget::currentChanged, this, [this](int) {
-        if (paginas()->currentWidget() == pagDetalhes())
+    connect(pages(), &QTabWidget::currentChanged, this, [this](int) {
+        if (pages()->currentWidget() == detailsPage())
             rgRecebeComissaoClick();
     });
 
     resize(960, 620);
     // The record page opens on the first employee, read-only.
-    tabela()->first();
-    aplicarTipo(TipoAtivo);
-    iniciar();
+    table()->first();
+    applyKind(EmployeeStatements::Active);
+    initialize();
 }
 
-void TfrmCadastroDeFuncionarios::montarDetalhes()
+void TfrmCadastroDeFuncionarios::buildDetailsPage()
 {
-    QWidget *p = pagDetalhes();
+    QWidget *p = detailsPage();
     auto *grid = new QGridLayout(p);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     grid->setColumnStretch(1, 1);
 
-    edtCodFunc = nomeado(new QLineEdit(p), "edtCodFunc", 100);
+    edtCodFunc = named(new QLineEdit(p), "edtCodFunc", 100);
     edtCodFunc->setFocusPolicy(Qt::NoFocus);
-    rbComissionadoSim = nomeado(new QRadioButton(QStringLiteral("Sim"), p), "rbComissionadoSim");
-    rbComissionadoNao = nomeado(new QRadioButton(QStringLiteral("Não"), p), "rbComissionadoNao");
-    rgRecebeComissao = grupo(this, QStringLiteral("rgRecebeComissao"), {rbComissionadoSim, rbComissionadoNao});
-    auto *rbMasculino = nomeado(new QRadioButton(QStringLiteral("Masculino"), p), "rbMasculino");
-    auto *rbFeminino = nomeado(new QRadioButton(QStringLiteral("Feminino"), p), "rbFeminino");
-    rgSexo = grupo(this, QStringLiteral("rgSexo"), {rbMasculino, rbFeminino});
+    rbComissionadoSim = named(new QRadioButton(QStringLiteral("Sim"), p), "rbComissionadoSim");
+    rbComissionadoNao = named(new QRadioButton(QStringLiteral("Não"), p), "rbComissionadoNao");
+    rgRecebeComissao = buttonGroup(this, QStringLiteral("rgRecebeComissao"), {rbComissionadoSim, rbComissionadoNao});
+    auto *rbMasculino = named(new QRadioButton(QStringLiteral("Masculino"), p), "rbMasculino");
+    auto *rbFeminino = named(new QRadioButton(QStringLiteral("Feminino"), p), "rbFeminino");
+    rgSexo = buttonGroup(this, QStringLiteral("rgSexo"), {rbMasculino, rbFeminino});
 
-    gbComissao = nomeado(new QGroupBox(QStringLiteral("Percentuais de Comissão:"), p), "gbComissao");
-    edtPercComiss = nomeado(new QLineEdit(gbComissao), "edtPercComiss", 80);
-    edtPercComissRCF = nomeado(new QLineEdit(gbComissao), "edtPercComissRCF", 80);
-    edtPercComissAPP = nomeado(new QLineEdit(gbComissao), "edtPercComissAPP", 80);
-    edtPercComiss24hs = nomeado(new QLineEdit(gbComissao), "edtPercComiss24hs", 80);
+    gbComissao = named(new QGroupBox(QStringLiteral("Percentuais de Comissão:"), p), "gbComissao");
+    edtPercComiss = named(new QLineEdit(gbComissao), "edtPercComiss", 80);
+    edtPercComissRCF = named(new QLineEdit(gbComissao), "edtPercComissRCF", 80);
+    edtPercComissAPP = named(new QLineEdit(gbComissao), "edtPercComissAPP", 80);
+    edtPercComiss24hs = named(new QLineEdit(gbComissao), "edtPercComiss24hs", 80);
     auto *comissao = new QHBoxLayout(gbComissao);
     comissao->setContentsMargins(8, 4, 8, 6);
     comissao->setSpacing(6);
-    comissao->addWidget(rotulo(QStringLiteral("% &Comissão"), edtPercComiss, gbComissao));
+    comissao->addWidget(label(QStringLiteral("% &Comissão"), edtPercComiss, gbComissao));
     comissao->addWidget(edtPercComiss);
     comissao->addSpacing(12);
-    comissao->addWidget(rotulo(QStringLiteral("% Comissão &RCF"), edtPercComissRCF, gbComissao));
+    comissao->addWidget(label(QStringLiteral("% Comissão &RCF"), edtPercComissRCF, gbComissao));
     comissao->addWidget(edtPercComissRCF);
     comissao->addSpacing(12);
-    comissao->addWidget(rotulo(QStringLiteral("% Comissão &APP"), edtPercComissAPP, gbComissao));
+    comissao->addWidget(label(QStringLiteral("% Comissão &APP"), edtPercComissAPP, gbComissao));
     comissao->addWidget(edtPercComissAPP);
     comissao->addSpacing(12);
-    comissao->addWidget(rotulo(QStringLiteral("% Comissão 2&4hs"), edtPercComiss24hs, gbComissao));
+    comissao->addWidget(label(QStringLiteral("% Comissão 2&4hs"), edtPercComiss24hs, gbComissao));
     comissao->addWidget(edtPercComiss24hs);
     comissao->addStretch(1);
 
-    rbAtivoSim = nomeado(new QRadioButton(QStringLiteral("Sim"), p), "rbAtivoSim");
-    rbAtivoNao = nomeado(new QRadioButton(QStringLiteral("Não"), p), "rbAtivoNao");
-    rgAtivo = grupo(this, QStringLiteral("rgAtivo"), {rbAtivoSim, rbAtivoNao});
+    rbAtivoSim = named(new QRadioButton(QStringLiteral("Sim"), p), "rbAtivoSim");
+    rbAtivoNao = named(new QRadioButton(QStringLiteral("Não"), p), "rbAtivoNao");
+    rgAtivo = buttonGroup(this, QStringLiteral("rgAtivo"), {rbAtivoSim, rbAtivoNao});
 
-    edtNome = nomeado(new UpperLineEdit(50, p), "edtNome");
-    edtEndereco = nomeado(new UpperLineEdit(50, p), "edtEndereco");
-    edtBairro = nomeado(new UpperLineEdit(30, p), "edtBairro", 240);
-    edtCidade = nomeado(new UpperLineEdit(30, p), "edtCidade", 240);
-    edtCep = nomeado(new MaskedEdit(Masks::Cep, p), "edtCep", 90);
-    edtCpf = nomeado(new MaskedEdit(Masks::Cpf, p), "edtCpf", 130);
-    edtIdentidade = nomeado(new UpperLineEdit(20, p), "edtIdentidade", 150);
-    edtCtps = nomeado(new UpperLineEdit(15, p), "edtCtps", 130);
-    edtPis = nomeado(new UpperLineEdit(20, p), "edtPis", 150);
-    edtTitulo = nomeado(new UpperLineEdit(20, p), "edtTitulo", 150);
-    edtReservista = nomeado(new UpperLineEdit(20, p), "edtReservista", 150);
-    edtSro = nomeado(new UpperLineEdit(10, p), "edtSro", 100);
-    edtDtNascimento = nomeado(new DateEdit(p), "edtDtNascimento", 100);
-    edtDtAdmissao = nomeado(new DateEdit(p), "edtDtAdmissao", 100);
-    edtDtDemissao = nomeado(new DateEdit(p), "edtDtDemissao", 100);
-    edtDtCadastro = nomeado(new DateEdit(p), "edtDtCadastro", 100);
-    edtFuncao = nomeado(new UpperLineEdit(50, p), "edtFuncao", 360);
-    edtTel1 = nomeado(new MaskedEdit(Masks::Phone, p), "edtTel1", 110);
-    edtTel2 = nomeado(new MaskedEdit(Masks::Phone, p), "edtTel2", 110);
-    edtTel3 = nomeado(new MaskedEdit(Masks::Phone, p), "edtTel3", 110);
+    edtNome = named(new UpperLineEdit(50, p), "edtNome");
+    edtEndereco = named(new UpperLineEdit(50, p), "edtEndereco");
+    edtBairro = named(new UpperLineEdit(30, p), "edtBairro", 240);
+    edtCidade = named(new UpperLineEdit(30, p), "edtCidade", 240);
+    edtCep = named(new MaskedEdit(Masks::Cep, p), "edtCep", 90);
+    edtCpf = named(new MaskedEdit(Masks::Cpf, p), "edtCpf", 130);
+    edtIdentidade = named(new UpperLineEdit(20, p), "edtIdentidade", 150);
+    edtCtps = named(new UpperLineEdit(15, p), "edtCtps", 130);
+    edtPis = named(new UpperLineEdit(20, p), "edtPis", 150);
+    edtTitulo = named(new UpperLineEdit(20, p), "edtTitulo", 150);
+    edtReservista = named(new UpperLineEdit(20, p), "edtReservista", 150);
+    edtSro = named(new UpperLineEdit(10, p), "edtSro", 100);
+    edtDtNascimento = named(new DateEdit(p), "edtDtNascimento", 100);
+    edtDtAdmissao = named(new DateEdit(p), "edtDtAdmissao", 100);
+    edtDtDemissao = named(new DateEdit(p), "edtDtDemissao", 100);
+    edtDtCadastro = named(new DateEdit(p), "edtDtCadastro", 100);
+    edtFuncao = named(new UpperLineEdit(50, p), "edtFuncao", 360);
+    edtTel1 = named(new MaskedEdit(Masks::Phone, p), "edtTel1", 110);
+    edtTel2 = named(new MaskedEdit(Masks::Phone, p), "edtTel2", 110);
+    edtTel3 = named(new MaskedEdit(Masks::Phone, p), "edtTel3", 110);
 
-    linha(grid, rotulo(QStringLiteral("Código:"), edtCodFunc, p), {edtCodFunc});
-    linha(grid, rotulo(QStringLiteral("Co&missionado:"), rbComissionadoSim, p), {rbComissionadoSim, rbComissionadoNao});
-    linha(grid, rotulo(QStringLiteral("Se&xo:"), rbMasculino, p), {rbMasculino, rbFeminino});
+    row(grid, label(QStringLiteral("Código:"), edtCodFunc, p), {edtCodFunc});
+    row(grid, label(QStringLiteral("Co&missionado:"), rbComissionadoSim, p), {rbComissionadoSim, rbComissionadoNao});
+    row(grid, label(QStringLiteral("Se&xo:"), rbMasculino, p), {rbMasculino, rbFeminino});
     grid->addWidget(gbComissao, grid->rowCount(), 0, 1, 2);
-    linha(grid, rotulo(QStringLiteral("A&tivo:"), rbAtivoSim, p), {rbAtivoSim, rbAtivoNao});
-    linha(grid, rotulo(QStringLiteral("&Nome:"), edtNome, p), {edtNome}, true);
-    linha(grid, rotulo(QStringLiteral("&Endereço:"), edtEndereco, p), {edtEndereco}, true);
-    linha(grid, rotulo(QStringLiteral("&Bairro:"), edtBairro, p),
-          {edtBairro, rotulo(QStringLiteral("C&idade:"), edtCidade, p), edtCidade});
-    linha(grid, rotulo(QStringLiteral("Ce&p:"), edtCep, p),
-          {edtCep, rotulo(QStringLiteral("CP&F:"), edtCpf, p), edtCpf,
-           rotulo(QStringLiteral("I&dentidade:"), edtIdentidade, p), edtIdentidade,
-           rotulo(QStringLiteral("CTP&S:"), edtCtps, p), edtCtps});
-    linha(grid, rotulo(QStringLiteral("PIS:"), edtPis, p),
-          {edtPis, rotulo(QStringLiteral("Tít&ulo Eleitor:"), edtTitulo, p), edtTitulo,
-           rotulo(QStringLiteral("Reser&vista:"), edtReservista, p), edtReservista,
-           rotulo(QStringLiteral("SR&O:"), edtSro, p), edtSro});
-    linha(grid, rotulo(QStringLiteral("Data Nascimento:"), edtDtNascimento, p),
-          {edtDtNascimento, rotulo(QStringLiteral("Data Admissão:"), edtDtAdmissao, p), edtDtAdmissao,
-           rotulo(QStringLiteral("Data Demissão:"), edtDtDemissao, p), edtDtDemissao,
-           rotulo(QStringLiteral("Data Cadastro:"), edtDtCadastro, p), edtDtCadastro});
-    linha(grid, rotulo(QStringLiteral("Função:"), edtFuncao, p), {edtFuncao});
-    linha(grid, rotulo(QStringLiteral("Telefone &1:"), edtTel1, p),
-          {edtTel1, rotulo(QStringLiteral("Telefone &2:"), edtTel2, p), edtTel2,
-           rotulo(QStringLiteral("Telefone &3:"), edtTel3, p), edtTel3});
+    row(grid, label(QStringLiteral("A&tivo:"), rbAtivoSim, p), {rbAtivoSim, rbAtivoNao});
+    row(grid, label(QStringLiteral("&Nome:"), edtNome, p), {edtNome}, true);
+    row(grid, label(QStringLiteral("&Endereço:"), edtEndereco, p), {edtEndereco}, true);
+    row(grid, label(QStringLiteral("&Bairro:"), edtBairro, p),
+          {edtBairro, label(QStringLiteral("C&idade:"), edtCidade, p), edtCidade});
+    row(grid, label(QStringLiteral("Ce&p:"), edtCep, p),
+          {edtCep, label(QStringLiteral("CP&F:"), edtCpf, p), edtCpf,
+           label(QStringLiteral("I&dentidade:"), edtIdentidade, p), edtIdentidade,
+           label(QStringLiteral("CTP&S:"), edtCtps, p), edtCtps});
+    row(grid, label(QStringLiteral("PIS:"), edtPis, p),
+          {edtPis, label(QStringLiteral("Tít&ulo Eleitor:"), edtTitulo, p), edtTitulo,
+           label(QStringLiteral("Reser&vista:"), edtReservista, p), edtReservista,
+           label(QStringLiteral("SR&O:"), edtSro, p), edtSro});
+    row(grid, label(QStringLiteral("Data Nascimento:"), edtDtNascimento, p),
+          {edtDtNascimento, label(QStringLiteral("Data Admissão:"), edtDtAdmissao, p), edtDtAdmissao,
+           label(QStringLiteral("Data Demissão:"), edtDtDemissao, p), edtDtDemissao,
+           label(QStringLiteral("Data Cadastro:"), edtDtCadastro, p), edtDtCadastro});
+    row(grid, label(QStringLiteral("Função:"), edtFuncao, p), {edtFuncao});
+    row(grid, label(QStringLiteral("Telefone &1:"), edtTel1, p),
+          {edtTel1, label(QStringLiteral("Telefone &2:"), edtTel2, p), edtTel2,
+           label(QStringLiteral("Telefone &3:"), edtTel3, p), edtTel3});
     grid->setRowStretch(grid->rowCount(), 1);
 
     // Tab order: job title, the dates, SRO, CTPS, identity, military certificate, voter registration,
@@ -201,7 +201,7 @@ void TfrmCadastroDeFuncionarios::montarDetalhes()
                                     rbFeminino, edtTel1, edtTel2, edtTel3, rbAtivoSim, rbAtivoNao, edtPercComiss,
                                     edtPercComissRCF, edtPercComissAPP, edtPercComiss24hs, rbComissionadoSim,
                                     rbComissionadoNao};
-    ordemDeTabulacao(p, ordem);
+    Forms::setTabOrder(p, ordem);
 
     RecordBinder *b = binder();
     const QStringList simNao = {QStringLiteral("S"), QStringLiteral("N")};
@@ -234,116 +234,107 @@ void TfrmCadastroDeFuncionarios::montarDetalhes()
     b->bindText(edtTel2, QStringLiteral("tel2"));
     b->bindText(edtTel3, QStringLiteral("tel3"));
 
-    m_controles = {edtCodFunc, rbComissionadoSim, rbComissionadoNao, rbMasculino, rbFeminino, gbComissao,
+    m_controls = {edtCodFunc, rbComissionadoSim, rbComissionadoNao, rbMasculino, rbFeminino, gbComissao,
                    rbAtivoSim, rbAtivoNao, edtNome, edtEndereco, edtBairro, edtCidade, edtCep, edtCpf,
                    edtIdentidade, edtCtps, edtPis, edtTitulo, edtReservista, edtSro, edtDtNascimento,
                    edtDtAdmissao, edtDtDemissao, edtDtCadastro, edtFuncao, edtTel1, edtTel2, edtTel3};
 }
 
-void TfrmCadastroDeFuncionarios::montarListagem()
+void TfrmCadastroDeFuncionarios::buildListPage()
 {
-    edtPesquisa()->setObjectName(QStringLiteral("edtBuscaFuncionario"));
-    new NegritoComFoco(edtPesquisa());
+    searchBox()->setObjectName(QStringLiteral("edtBuscaFuncionario"));
+    new BoldWhileFocused(searchBox());
 
-    rgTipo = nomeado(new QGroupBox(QStringLiteral("Tipo:"), painelPesquisa()), "rgTipo");
-    grpTipo = opcoes(rgTipo, QStringLiteral("rbTipo"),
+    rgTipo = named(new QGroupBox(QStringLiteral("Tipo:"), searchPanel()), "rgTipo");
+    grpTipo = radioItems(rgTipo, QStringLiteral("rbTipo"),
                      {QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Todos")});
-    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), painelPesquisa());
+    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), searchPanel());
     btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
     btnImprimir->setAutoDefault(false);
     btnImprimir->setMinimumWidth(130);
-    painelPesquisa()->layout()->addWidget(rgTipo);
-    painelPesquisa()->layout()->addWidget(btnImprimir);
+    searchPanel()->layout()->addWidget(rgTipo);
+    searchPanel()->layout()->addWidget(btnImprimir);
 
-    connect(grpTipo, &QButtonGroup::idClicked, this, &TfrmCadastroDeFuncionarios::rgTipoClick);
+    connect(grpTipo, &QButtonGroup::idToggled, this, [this](int kind, bool checked) {
+        if (checked && kind != m_kind)
+            rgTipoClick(kind);
+    });
     connect(btnImprimir, &QPushButton::clicked, this, &TfrmCadastroDeFuncionarios::btnImprimirClick);
 }
 
-void TfrmCadastroDeFuncionarios::rgTipoClick(int tipo)
+void TfrmCadastroDeFuncionarios::rgTipoClick(int kind)
 {
-    if (aplicarTipo(tipo))
-        atualizarLista();
+    if (applyKind(kind))
+        refreshList();
 }
 
-bool TfrmCadastroDeFuncionarios::aplicarTipo(int tipo)
+bool TfrmCadastroDeFuncionarios::applyKind(int kind)
 {
-    static const QStringList legendas = {QStringLiteral("Imprimir Ativos"), QStringLiteral("Imprimir Inativos"),
+    static const QStringList captions = {QStringLiteral("Imprimir Ativos"), QStringLiteral("Imprimir Inativos"),
                                          QStringLiteral("Imprimir Todos")};
-    if (tipo < 0 || tipo >= legendas.size())
+    if (kind < 0 || kind >= captions.size())
         return false;
-    m_tipo = Tipo(tipo);
-    if (QAbstractButton *rb = grpTipo->button(tipo); rb && !rb->isChecked())
+    m_kind = Kind(kind);
+    if (QAbstractButton *rb = grpTipo->button(kind); rb && !rb->isChecked())
         rb->setChecked(true);
-    btnImprimir->setText(legendas.at(tipo));
+    btnImprimir->setText(captions.at(kind));
     return true;
 }
 
-QString TfrmCadastroDeFuncionarios::comandoPesquisa(const QString &texto, QVariantList *values) const
+PrefixSearch TfrmCadastroDeFuncionarios::searchStatement(const QString &typed) const
 {
-    QStringList condicoes;
-    if (!texto.isEmpty()) {
-        condicoes << QStringLiteral("nome like ?") + Sql::likeEscape();
-        *values << Sql::likePrefix(texto);
-    }
-    if (m_tipo == TipoAtivo)
-        condicoes << QStringLiteral("ativo = 'S'");
-    else if (m_tipo == TipoInativo)
-        condicoes << QStringLiteral("ativo = 'N'");
-    QString sql = config().listSelect;
-    if (!condicoes.isEmpty())
-        sql += QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and "));
-    return sql + QLatin1Char(' ') + config().orderBy;
+    return EmployeeStatements::search(typed, m_kind);
 }
 
-QString TfrmCadastroDeFuncionarios::comandoLista() const
+QString TfrmCadastroDeFuncionarios::listStatement() const
 {
-    return lista()->query();
+    return list()->query();
 }
 
-QVariantList TfrmCadastroDeFuncionarios::valoresLista() const
+QVariantList TfrmCadastroDeFuncionarios::listValues() const
 {
-    return lista()->queryValues();
+    return list()->queryValues();
 }
 
-std::unique_ptr<Report> TfrmCadastroDeFuncionarios::relatorio() const
+std::unique_ptr<Report> TfrmCadastroDeFuncionarios::report() const
 {
-    return RelacaoFuncionarios::criar(comandoLista(), valoresLista());
+    return RelacaoFuncionarios::create(listStatement(), listValues());
 }
 
 void TfrmCadastroDeFuncionarios::btnImprimirClick()
 {
     try {
-        std::unique_ptr<Report> r = relatorio();
+        std::unique_ptr<Report> r = report();
         ReportOutputDialog::run(this, *r);
     } catch (const std::exception &e) {
         Msg::exception(this, e);
     }
 }
 
-void TfrmCadastroDeFuncionarios::valoresPadrao()
+void TfrmCadastroDeFuncionarios::setDefaults()
 {
-    tabela()->setValue(QStringLiteral("comissaoespecial"), 0.0);
-    tabela()->setValue(QStringLiteral("ativo"), QStringLiteral("S"));
-    tabela()->setValue(QStringLiteral("recebecomissao"), QStringLiteral("N"));
+    table()->setValue(QStringLiteral("comissaoespecial"), 0.0);
+    table()->setValue(QStringLiteral("ativo"), QStringLiteral("S"));
+    table()->setValue(QStringLiteral("recebecomissao"), QStringLiteral("N"));
 }
 
-bool TfrmCadastroDeFuncionarios::antesDeSalvar()
+bool TfrmCadastroDeFuncionarios::beforeSave()
 {
-    if (tabela()->value(QStringLiteral("ativo")).toString().trimmed().isEmpty())
-        tabela()->setValue(QStringLiteral("ativo"), QStringLiteral("S"));
+    if (table()->value(QStringLiteral("ativo")).toString().trimmed().isEmpty())
+        table()->setValue(QStringLiteral("ativo"), QStringLiteral("S"));
     return true;
 }
 
-void TfrmCadastroDeFuncionarios::aposSalvar()
+void TfrmCadastroDeFuncionarios::afterSave()
 {
     // The record page shows nothing until a row is opened again.
-    tabela()->close();
+    table()->close();
 }
 
-void TfrmCadastroDeFuncionarios::estadoMudou()
+void TfrmCadastroDeFuncionarios::stateChanged()
 {
-    const bool ativos = estado() == Inserindo || estado() == Alterando;
-    for (QWidget *w : std::as_const(m_controles))
+    const bool ativos = state() == Inserting || state() == Editing;
+    for (QWidget *w : std::as_const(m_controls))
         w->setEnabled(ativos);
     rgRecebeComissaoClick();
 }

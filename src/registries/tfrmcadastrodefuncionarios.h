@@ -1,5 +1,6 @@
 #pragma once
-#include "registrywindow.h"
+#include "data/employeestatements.h"
+#include "forms/registrywindow.h"
 #include <memory>
 
 class Report;
@@ -20,14 +21,14 @@ class TfrmCadastroDeFuncionarios : public RegistryWindow
 public:
     explicit TfrmCadastroDeFuncionarios(QWidget *parent);
 
-    // The items of "Tipo:".
-    enum Tipo { TipoAtivo, TipoInativo, TipoTodos };
-    Tipo tipo() const { return m_tipo; }
+    // The items of "Tipo:" (ids of grpTipo): active, inactive or all employees.
+    using Kind = EmployeeStatements::Kind;
+    Kind kind() const { return m_kind; }
 
     // The list's statement and its bound values as they stand: the printed list "Relação de
     // Funcionários" runs exactly this, so it prints the employees listed, in list order.
-    QString comandoLista() const;
-    QVariantList valoresLista() const;
+    QString listStatement() const;
+    QVariantList listValues() const;
 
     // "Detalhes"
     QLineEdit *edtCodFunc = nullptr;
@@ -69,27 +70,27 @@ public:
     QButtonGroup *grpTipo = nullptr; // "Ativo", "Inativo", "Todos"
     QPushButton *btnImprimir = nullptr;
 
-    // Handlers.
-    void rgTipoClick(int tipo);
+    // Handlers. A kind chosen by any means (a click, the keyboard, an assistive tool) runs rgTipoClick.
+    void rgTipoClick(int kind);
     void btnImprimirClick();
     // "Relação de Funcionários" over exactly the listed employees, in list order.
-    std::unique_ptr<Report> relatorio() const;
+    std::unique_ptr<Report> report() const;
     // Shows "Percentuais de Comissão:" for a producer only.
     void rgRecebeComissaoClick();
 
 protected:
-    QString comandoPesquisa(const QString &texto, QVariantList *values) const override;
-    void valoresPadrao() override;
-    bool antesDeSalvar() override;
-    void aposSalvar() override;
-    void estadoMudou() override;
+    PrefixSearch searchStatement(const QString &typed) const override;
+    void setDefaults() override;
+    bool beforeSave() override;
+    void afterSave() override;
+    void stateChanged() override;
 
 private:
-    // Sets the type and the print button's caption, without running the list; false for an unknown type.
-    bool aplicarTipo(int tipo);
-    void montarDetalhes();
-    void montarListagem();
+    // Sets the kind and the print button's caption, without running the list; false for an unknown kind.
+    bool applyKind(int kind);
+    void buildDetailsPage();
+    void buildListPage();
 
-    Tipo m_tipo = TipoAtivo;
-    QList<QWidget *> m_controles; // enabled only while inserting or editing
+    Kind m_kind = EmployeeStatements::Active;
+    QList<QWidget *> m_controls; // enabled only while inserting or editing
 };

@@ -1,6 +1,8 @@
 #include "tfrmcadastroempresa.h"
-#include "shell/tfrmmodelo.h"
-#include "formulario.h"
+#include "forms/fieldexit.h"
+#include "forms/forms.h"
+#include "forms/tfrmmodelo.h"
+#include "forms/windowbehaviour.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
@@ -8,15 +10,12 @@
 #include "platform/widgets.h"
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,15 +36,15 @@ QString digitosNasPosicoes(const QString &texto, std::initializer_list<int> posi
 }
 
 // One page laid out as rows of captioned boxes, each caption above its box.
-class Pagina
+class Page
 {
 public:
-    explicit Pagina(QWidget *pagina) : m_pagina(pagina), m_layout(new QVBoxLayout(pagina))
+    explicit Page(QWidget *pagina) : m_pagina(pagina), m_layout(new QVBoxLayout(pagina))
     {
         m_layout->setContentsMargins(12, 8, 12, 8);
         m_layout->setSpacing(4);
     }
-    void novaLinha()
+    void newRow()
     {
         m_linha = new QHBoxLayout;
         m_linha->setSpacing(8);
@@ -53,7 +52,7 @@ public:
     }
     // A caption over a box; width 0 stretches the box.
     template <class T>
-    T *caixa(T *w, const QString &caption, const QString &nome, int largura = 0)
+    T *box(T *w, const QString &caption, const QString &nome, int largura = 0)
     {
         w->setParent(m_pagina);
         w->setObjectName(nome);
@@ -69,8 +68,8 @@ public:
         m_linha->addLayout(celula, largura > 0 ? 0 : 1);
         return w;
     }
-    void fimDaLinha() { m_linha->addStretch(1); }
-    void titulo(const QString &texto)
+    void endRow() { m_linha->addStretch(1); }
+    void heading(const QString &texto)
     {
         auto *t = new QLabel(texto, m_pagina);
         QFont f = t->font();
@@ -79,7 +78,7 @@ public:
         m_layout->addSpacing(4);
         m_layout->addWidget(t);
     }
-    void fim() { m_layout->addStretch(1); }
+    void finish() { m_layout->addStretch(1); }
 
 private:
     QWidget *m_pagina;
@@ -87,15 +86,15 @@ private:
     QHBoxLayout *m_linha = nullptr;
 };
 
-UpperLineEdit *maiusculas(int tamanho) { return new UpperLineEdit(tamanho); }
-LowerLineEdit *minusculas(int tamanho) { return new LowerLineEdit(tamanho); }
-QLineEdit *comoDigitado(int tamanho)
+UpperLineEdit *upperBox(int tamanho) { return new UpperLineEdit(tamanho); }
+LowerLineEdit *lowerBox(int tamanho) { return new LowerLineEdit(tamanho); }
+QLineEdit *asTypedBox(int tamanho)
 {
     auto *e = new QLineEdit;
     e->setMaxLength(tamanho);
     return e;
 }
-MaskedEdit *mascara(const QString &m) { return new MaskedEdit(m); }
+MaskedEdit *maskedBox(const QString &m) { return new MaskedEdit(m); }
 
 }
 
@@ -106,17 +105,18 @@ TfrmCadastroEmpresa::TfrmCadastroEmpresa(QWidget *parent)
     setSizeGripEnabled(false);
     m_tbl = new RecordTable(QStringLiteral("cadempresa"), QStringLiteral("codempresa"), this);
     m_binder = new RecordBinder(m_tbl, this);
-    montarTela();
+    buildScreen();
     setFixedSize(Largura, Altura);
+    new WindowBehaviour(this);
 
     // The window enables its boxes itself (three of them are enabled at all times).
     m_binder->setAutoReadOnly(false);
     m_tbl->first();
     PageControl1->setCurrentIndex(0);
-    setEstado(Navegando);
+    setState(Browsing);
 }
 
-void TfrmCadastroEmpresa::montarTela()
+void TfrmCadastroEmpresa::buildScreen()
 {
     auto *janela = new QVBoxLayout(this);
     janela->setContentsMargins(0, 0, 0, 0);
@@ -125,14 +125,14 @@ void TfrmCadastroEmpresa::montarTela()
     auto *pnlBotoes = new QFrame(this);
     pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
     pnlBotoes->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlBotoes->setFixedHeight(41);
+    pnlBotoes->setFixedHeight(TfrmModelo::ToolbarHeight);
     // A click on a button does not take the focus, so it never runs the check of the box being typed in.
-    using Formulario::botao;
-    btnAlterar = botao(pnlBotoes, QStringLiteral("Alterar"), QStringLiteral("btnAlterar"));
-    btnSalvar = botao(pnlBotoes, QStringLiteral("Salvar"), QStringLiteral("btnSalvar"));
-    btnCancelar = botao(pnlBotoes, QStringLiteral("Cancelar"), QStringLiteral("btnCancelar"));
-    btnSair = botao(pnlBotoes, QStringLiteral("Sair"), QStringLiteral("btnSair"));
-    Formulario::barraDeBotoes(pnlBotoes, {btnAlterar, btnSalvar, btnCancelar}, btnSair);
+    using Forms::toolbarButton;
+    btnAlterar = toolbarButton(pnlBotoes, QStringLiteral("Alterar"), QStringLiteral("btnAlterar"));
+    btnSalvar = toolbarButton(pnlBotoes, QStringLiteral("Salvar"), QStringLiteral("btnSalvar"));
+    btnCancelar = toolbarButton(pnlBotoes, QStringLiteral("Cancelar"), QStringLiteral("btnCancelar"));
+    btnSair = toolbarButton(pnlBotoes, QStringLiteral("Sair"), QStringLiteral("btnSair"));
+    Forms::toolbar(pnlBotoes, {btnAlterar, btnSalvar, btnCancelar}, btnSair);
     janela->addWidget(pnlBotoes);
     connect(btnAlterar, &QPushButton::clicked, this, &TfrmCadastroEmpresa::btnAlterarClick);
     connect(btnSalvar, &QPushButton::clicked, this, &TfrmCadastroEmpresa::btnSalvarClick);
@@ -141,49 +141,49 @@ void TfrmCadastroEmpresa::montarTela()
 
     auto *conteudo = new QFrame(this);
     conteudo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PageControl1 = Formulario::paginas(conteudo);
+    PageControl1 = Forms::pages(conteudo);
     janela->addWidget(conteudo, 1);
 
     // "Dados da Empresa"
     auto *tsEmpresa = new QWidget;
     tsEmpresa->setObjectName(QStringLiteral("tsEmpresa"));
     PageControl1->addTab(tsEmpresa, QStringLiteral("Dados da Empresa"));
-    Pagina p1(tsEmpresa);
-    p1.novaLinha();
-    edtCNPJ = p1.caixa(mascara(Masks::Cnpj), QStringLiteral("CNPJ:"), QStringLiteral("edtCNPJ"), 150);
-    edtIE = p1.caixa(comoDigitado(25), QStringLiteral("Incrição Estadual:"), QStringLiteral("edtIE"), 170);
-    edtDtConstituicao = p1.caixa(new DateEdit, QStringLiteral("Data Constituição:"),
+    Page p1(tsEmpresa);
+    p1.newRow();
+    edtCNPJ = p1.box(maskedBox(Masks::Cnpj), QStringLiteral("CNPJ:"), QStringLiteral("edtCNPJ"), 150);
+    edtIE = p1.box(asTypedBox(25), QStringLiteral("Incrição Estadual:"), QStringLiteral("edtIE"), 170);
+    edtDtConstituicao = p1.box(new DateEdit, QStringLiteral("Data Constituição:"),
                                  QStringLiteral("edtDtConstituicao"), 100);
-    p1.fimDaLinha();
-    p1.novaLinha();
-    edtRazaoSocial = p1.caixa(maiusculas(50), QStringLiteral("Razão Social:"), QStringLiteral("edtRazaoSocial"));
-    p1.novaLinha();
-    edtFantasia = p1.caixa(maiusculas(50), QStringLiteral("Nome Fantasia:"), QStringLiteral("edtFantasia"));
-    p1.novaLinha();
-    edtEndereco = p1.caixa(maiusculas(50), QStringLiteral("Endereço:"), QStringLiteral("edtEndereco"));
-    p1.novaLinha();
-    edtBairro = p1.caixa(maiusculas(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairro"));
-    edtCidade = p1.caixa(maiusculas(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidade"));
-    edtUF = p1.caixa(maiusculas(2), QStringLiteral("UF"), QStringLiteral("edtUF"), 40);
-    p1.novaLinha();
-    edtCEP = p1.caixa(mascara(Masks::Cep), QStringLiteral("CEP:"), QStringLiteral("edtCEP"), 100);
-    edtTelefone = p1.caixa(mascara(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelefone"), 120);
-    edtTelefone2 = p1.caixa(mascara(Masks::Phone), QStringLiteral("Telefone2 :"), QStringLiteral("edtTelefone2"), 120);
-    edtFax = p1.caixa(mascara(Masks::Phone), QStringLiteral("Fax:"), QStringLiteral("edtFax"), 120);
-    p1.fimDaLinha();
-    p1.novaLinha();
-    edtEmail = p1.caixa(minusculas(50), QStringLiteral("E-mail:"), QStringLiteral("edtEmail"), 320);
-    p1.fimDaLinha();
-    p1.novaLinha();
-    edtMensagem = p1.caixa(maiusculas(60), QStringLiteral("Mensagem OS:"), QStringLiteral("edtMensagem"));
+    p1.endRow();
+    p1.newRow();
+    edtRazaoSocial = p1.box(upperBox(50), QStringLiteral("Razão Social:"), QStringLiteral("edtRazaoSocial"));
+    p1.newRow();
+    edtFantasia = p1.box(upperBox(50), QStringLiteral("Nome Fantasia:"), QStringLiteral("edtFantasia"));
+    p1.newRow();
+    edtEndereco = p1.box(upperBox(50), QStringLiteral("Endereço:"), QStringLiteral("edtEndereco"));
+    p1.newRow();
+    edtBairro = p1.box(upperBox(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairro"));
+    edtCidade = p1.box(upperBox(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidade"));
+    edtUF = p1.box(upperBox(2), QStringLiteral("UF"), QStringLiteral("edtUF"), 40);
+    p1.newRow();
+    edtCEP = p1.box(maskedBox(Masks::Cep), QStringLiteral("CEP:"), QStringLiteral("edtCEP"), 100);
+    edtTelefone = p1.box(maskedBox(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelefone"), 120);
+    edtTelefone2 = p1.box(maskedBox(Masks::Phone), QStringLiteral("Telefone2 :"), QStringLiteral("edtTelefone2"), 120);
+    edtFax = p1.box(maskedBox(Masks::Phone), QStringLiteral("Fax:"), QStringLiteral("edtFax"), 120);
+    p1.endRow();
+    p1.newRow();
+    edtEmail = p1.box(lowerBox(50), QStringLiteral("E-mail:"), QStringLiteral("edtEmail"), 320);
+    p1.endRow();
+    p1.newRow();
+    edtMensagem = p1.box(upperBox(60), QStringLiteral("Mensagem OS:"), QStringLiteral("edtMensagem"));
     edtMensagem->setToolTip(QStringLiteral("Esta mensagem devertá conter até 50 caracteres"));
-    p1.fim();
+    p1.finish();
 
     // "Dados Sócios": two identical blocks.
     auto *tsSocios = new QWidget;
     tsSocios->setObjectName(QStringLiteral("tsSocios"));
     PageControl1->addTab(tsSocios, QStringLiteral("Dados Sócios"));
-    Pagina p2(tsSocios);
+    Page p2(tsSocios);
     struct Socio {
         QLineEdit **nome, **endereco, **bairro, **cidade, **uf, **identidade;
         MaskedEdit **cpf, **tel, **cel;
@@ -198,63 +198,63 @@ void TfrmCadastroEmpresa::montarTela()
         const Socio &s = socios[i];
         const QString n = QString::number(i + 1);
         if (i == 1)
-            p2.titulo(QString());
-        p2.novaLinha();
-        *s.nome = p2.caixa(maiusculas(50), i == 0 ? QStringLiteral("Primeiro Sócio:") : QStringLiteral("Segundo Sócio:"),
+            p2.heading(QString());
+        p2.newRow();
+        *s.nome = p2.box(upperBox(50), i == 0 ? QStringLiteral("Primeiro Sócio:") : QStringLiteral("Segundo Sócio:"),
                            QStringLiteral("edtSocio") + n);
-        p2.novaLinha();
-        *s.endereco = p2.caixa(maiusculas(50), QStringLiteral("Endereço:"), QStringLiteral("edtEnderecoSocio") + n);
-        p2.novaLinha();
-        *s.bairro = p2.caixa(maiusculas(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairroSocio") + n);
-        *s.cidade = p2.caixa(maiusculas(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidadeSocio") + n);
-        *s.uf = p2.caixa(maiusculas(2), QStringLiteral("UF"), QStringLiteral("edtUFSocio") + n, 40);
-        p2.novaLinha();
-        *s.cpf = p2.caixa(mascara(Masks::Cpf), QStringLiteral("CPF:"), QStringLiteral("edtCPFSocio") + n, 120);
-        *s.identidade = p2.caixa(maiusculas(20), QStringLiteral("Identidade:"), QStringLiteral("edtIdentidadeSocio") + n, 150);
-        *s.tel = p2.caixa(mascara(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelSocio") + n, 120);
-        *s.cel = p2.caixa(mascara(Masks::Phone), QStringLiteral("Celular:"), QStringLiteral("edtCelSocio") + n, 120);
-        p2.fimDaLinha();
+        p2.newRow();
+        *s.endereco = p2.box(upperBox(50), QStringLiteral("Endereço:"), QStringLiteral("edtEnderecoSocio") + n);
+        p2.newRow();
+        *s.bairro = p2.box(upperBox(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairroSocio") + n);
+        *s.cidade = p2.box(upperBox(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidadeSocio") + n);
+        *s.uf = p2.box(upperBox(2), QStringLiteral("UF"), QStringLiteral("edtUFSocio") + n, 40);
+        p2.newRow();
+        *s.cpf = p2.box(maskedBox(Masks::Cpf), QStringLiteral("CPF:"), QStringLiteral("edtCPFSocio") + n, 120);
+        *s.identidade = p2.box(upperBox(20), QStringLiteral("Identidade:"), QStringLiteral("edtIdentidadeSocio") + n, 150);
+        *s.tel = p2.box(maskedBox(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelSocio") + n, 120);
+        *s.cel = p2.box(maskedBox(Masks::Phone), QStringLiteral("Celular:"), QStringLiteral("edtCelSocio") + n, 120);
+        p2.endRow();
     }
-    p2.fim();
+    p2.finish();
 
     // "Dados Contador"
     auto *tsContador = new QWidget;
     tsContador->setObjectName(QStringLiteral("tsContador"));
     PageControl1->addTab(tsContador, QStringLiteral("Dados Contador"));
-    Pagina p3(tsContador);
-    p3.novaLinha();
-    edtEmpCont = p3.caixa(maiusculas(50), QStringLiteral("Empresa:"), QStringLiteral("edtEmpCont"));
-    edtCNPJCont = p3.caixa(mascara(Masks::Cnpj), QStringLiteral("CNPJ:"), QStringLiteral("edtCNPJCont"), 150);
-    p3.novaLinha();
-    edtEnderecoCont = p3.caixa(maiusculas(50), QStringLiteral("Endereço:"), QStringLiteral("edtEnderecoCont"));
-    edtNumeroCont = p3.caixa(comoDigitado(9), QStringLiteral("Número:"), QStringLiteral("edtNumeroCont"), 80);
-    p3.novaLinha();
-    edtComplementoCont = p3.caixa(comoDigitado(20), QStringLiteral("Complemento do Endereço:"),
+    Page p3(tsContador);
+    p3.newRow();
+    edtEmpCont = p3.box(upperBox(50), QStringLiteral("Empresa:"), QStringLiteral("edtEmpCont"));
+    edtCNPJCont = p3.box(maskedBox(Masks::Cnpj), QStringLiteral("CNPJ:"), QStringLiteral("edtCNPJCont"), 150);
+    p3.newRow();
+    edtEnderecoCont = p3.box(upperBox(50), QStringLiteral("Endereço:"), QStringLiteral("edtEnderecoCont"));
+    edtNumeroCont = p3.box(asTypedBox(9), QStringLiteral("Número:"), QStringLiteral("edtNumeroCont"), 80);
+    p3.newRow();
+    edtComplementoCont = p3.box(asTypedBox(20), QStringLiteral("Complemento do Endereço:"),
                                   QStringLiteral("edtComplementoCont"), 200);
-    edtCodMuniIbgeCont = p3.caixa(comoDigitado(9), QStringLiteral("Cód. Município IBGE:"),
+    edtCodMuniIbgeCont = p3.box(asTypedBox(9), QStringLiteral("Cód. Município IBGE:"),
                                   QStringLiteral("edtCodMuniIbgeCont"), 130);
-    p3.fimDaLinha();
-    p3.novaLinha();
-    edtBairroCont = p3.caixa(maiusculas(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairroCont"));
-    edtCidadeCont = p3.caixa(maiusculas(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidadeCont"));
-    edtUFCont = p3.caixa(maiusculas(2), QStringLiteral("UF"), QStringLiteral("edtUFCont"), 40);
-    p3.novaLinha();
-    edtCEPCont = p3.caixa(mascara(Masks::Cep), QStringLiteral("CEP:"), QStringLiteral("edtCEPCont"), 100);
-    edtTelCont = p3.caixa(mascara(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelCont"), 120);
-    edtFaxCont = p3.caixa(mascara(Masks::Phone), QStringLiteral("Fax:"), QStringLiteral("edtFaxCont"), 120);
-    edtCelCont = p3.caixa(mascara(Masks::Phone), QStringLiteral("Celular:"), QStringLiteral("edtCelCont"), 120);
-    p3.fimDaLinha();
-    p3.novaLinha();
-    edtContador = p3.caixa(maiusculas(50), QStringLiteral("Contator Responsável:"), QStringLiteral("edtContador"));
-    p3.novaLinha();
-    edtCRCCont = p3.caixa(maiusculas(20), QStringLiteral("CRC:"), QStringLiteral("edtCRCCont"), 150);
-    edtCPFCont = p3.caixa(mascara(Masks::Cpf), QStringLiteral("CPF:"), QStringLiteral("edtCPFCont"), 120);
-    edtIdentidadeCont = p3.caixa(maiusculas(20), QStringLiteral("Identidade:"), QStringLiteral("edtIdentidadeCont"), 150);
-    p3.fimDaLinha();
-    p3.novaLinha();
-    edtEmailCont = p3.caixa(minusculas(50), QStringLiteral("E-mail:"), QStringLiteral("edtEmailCont"), 320);
-    p3.fimDaLinha();
-    p3.fim();
+    p3.endRow();
+    p3.newRow();
+    edtBairroCont = p3.box(upperBox(30), QStringLiteral("Bairro:"), QStringLiteral("edtBairroCont"));
+    edtCidadeCont = p3.box(upperBox(30), QStringLiteral("Cidade:"), QStringLiteral("edtCidadeCont"));
+    edtUFCont = p3.box(upperBox(2), QStringLiteral("UF"), QStringLiteral("edtUFCont"), 40);
+    p3.newRow();
+    edtCEPCont = p3.box(maskedBox(Masks::Cep), QStringLiteral("CEP:"), QStringLiteral("edtCEPCont"), 100);
+    edtTelCont = p3.box(maskedBox(Masks::Phone), QStringLiteral("Telefone:"), QStringLiteral("edtTelCont"), 120);
+    edtFaxCont = p3.box(maskedBox(Masks::Phone), QStringLiteral("Fax:"), QStringLiteral("edtFaxCont"), 120);
+    edtCelCont = p3.box(maskedBox(Masks::Phone), QStringLiteral("Celular:"), QStringLiteral("edtCelCont"), 120);
+    p3.endRow();
+    p3.newRow();
+    edtContador = p3.box(upperBox(50), QStringLiteral("Contator Responsável:"), QStringLiteral("edtContador"));
+    p3.newRow();
+    edtCRCCont = p3.box(upperBox(20), QStringLiteral("CRC:"), QStringLiteral("edtCRCCont"), 150);
+    edtCPFCont = p3.box(maskedBox(Masks::Cpf), QStringLiteral("CPF:"), QStringLiteral("edtCPFCont"), 120);
+    edtIdentidadeCont = p3.box(upperBox(20), QStringLiteral("Identidade:"), QStringLiteral("edtIdentidadeCont"), 150);
+    p3.endRow();
+    p3.newRow();
+    edtEmailCont = p3.box(lowerBox(50), QStringLiteral("E-mail:"), QStringLiteral("edtEmailCont"), 320);
+    p3.endRow();
+    p3.finish();
 
     // Whole numbers, taken as typed.
     for (QLineEdit *e : {edtNumeroCont, edtCodMuniIbgeCont})
@@ -283,18 +283,18 @@ void TfrmCadastroEmpresa::montarTela()
     };
     for (const Ligacao &l : textos) {
         m_binder->bindText(l.caixa, QString::fromLatin1(l.coluna));
-        m_caixas << l.caixa;
+        m_boxes << l.caixa;
     }
     m_binder->bindInteger(edtNumeroCont, QStringLiteral("numerocont"));
     m_binder->bindInteger(edtCodMuniIbgeCont, QStringLiteral("codmuni_ibge_cont"));
-    m_caixas << edtNumeroCont << edtCodMuniIbgeCont;
-    m_sempreHabilitadas = {edtNumeroCont, edtComplementoCont, edtCodMuniIbgeCont};
+    m_boxes << edtNumeroCont << edtCodMuniIbgeCont;
+    m_alwaysEnabled = {edtNumeroCont, edtComplementoCont, edtCodMuniIbgeCont};
 
     // Typing into an always-enabled box while browsing puts the row into edit by itself; only a
     // later "Alterar" and "Salvar" store it.
-    for (QLineEdit *e : m_sempreHabilitadas)
+    for (QLineEdit *e : m_alwaysEnabled)
         connect(e, &QLineEdit::textEdited, this, [this] {
-            if (m_estado == Navegando && m_tbl->state() == RecordTable::Browse)
+            if (m_state == Browsing && m_tbl->state() == RecordTable::Browse)
                 m_tbl->edit();
         });
 
@@ -305,32 +305,32 @@ void TfrmCadastroEmpresa::montarTela()
     for (MaskedEdit *e : findChildren<MaskedEdit *>())
         e->installEventFilter(this);
     for (MaskedEdit *e : {edtCNPJ, edtCPFSocio1, edtCPFSocio2, edtCPFCont})
-        new Formulario::AoSair(
-            e, [this, e](Qt::FocusReason) { verificar(e); },
-            [this, e] { return m_mudandoEstado || m_verificando || !e->isEnabled() || !isVisible(); });
-    Ui2::highlightFocusAll(this);
-    Ui2::nameUncaptionedControls(this);
+        new FieldExit(
+            e, [this, e](Qt::FocusReason) { check(e); },
+            [this, e] { return m_changingState || m_checking || !e->isEnabled() || !isVisible(); });
+    FocusStyle::highlightAll(this);
+    AccessibleNames::nameUncaptioned(this);
 }
 
-void TfrmCadastroEmpresa::setEstado(Estado estado)
+void TfrmCadastroEmpresa::setState(State state)
 {
-    m_estado = estado;
-    const bool editando = estado == Editando;
-    m_mudandoEstado = true;
-    const auto fim = qScopeGuard([this] { m_mudandoEstado = false; });
-    for (QWidget *w : m_caixas)
-        w->setEnabled(editando || m_sempreHabilitadas.contains(static_cast<QLineEdit *>(w)));
-    btnAlterar->setEnabled(!editando);
-    btnSalvar->setEnabled(editando);
-    btnCancelar->setEnabled(editando);
+    m_state = state;
+    const bool editing = state == Editing;
+    m_changingState = true;
+    const auto fim = qScopeGuard([this] { m_changingState = false; });
+    for (QWidget *w : m_boxes)
+        w->setEnabled(editing || m_alwaysEnabled.contains(static_cast<QLineEdit *>(w)));
+    btnAlterar->setEnabled(!editing);
+    btnSalvar->setEnabled(editing);
+    btnCancelar->setEnabled(editing);
     btnSair->setEnabled(true);
 }
 
 void TfrmCadastroEmpresa::btnAlterarClick()
 {
     try {
-        m_mudandoEstado = true;
-        const auto fim = qScopeGuard([this] { m_mudandoEstado = false; });
+        m_changingState = true;
+        const auto fim = qScopeGuard([this] { m_changingState = false; });
         PageControl1->setCurrentIndex(0);
         if (!m_tbl->isEditing()) {
             if (m_tbl->isEmpty())
@@ -344,52 +344,52 @@ void TfrmCadastroEmpresa::btnAlterarClick()
         Msg::exception(this, e);
         return;
     }
-    setEstado(Editando);
+    setState(Editing);
     edtCNPJ->setFocus();
 }
 
 void TfrmCadastroEmpresa::btnSalvarClick()
 {
-    if (m_estado != Editando)
+    if (m_state != Editing)
         return;
     {
-        m_mudandoEstado = true;
-        const auto fim = qScopeGuard([this] { m_mudandoEstado = false; });
+        m_changingState = true;
+        const auto fim = qScopeGuard([this] { m_changingState = false; });
         PageControl1->setCurrentIndex(0);
     }
     // A failed save keeps the window in editing.
-    if (!Formulario::gravar(this, m_binder, m_tbl))
+    if (!Forms::save(this, m_binder, m_tbl))
         return;
-    setEstado(Navegando);
+    setState(Browsing);
 }
 
 void TfrmCadastroEmpresa::btnCancelarClick()
 {
-    if (m_estado != Editando)
+    if (m_state != Editing)
         return;
-    m_mudandoEstado = true;
-    const auto fim = qScopeGuard([this] { m_mudandoEstado = false; });
+    m_changingState = true;
+    const auto fim = qScopeGuard([this] { m_changingState = false; });
     m_tbl->cancel();
     m_binder->load();
     PageControl1->setCurrentIndex(0);
-    setEstado(Navegando);
+    setState(Browsing);
 }
 
 void TfrmCadastroEmpresa::btnSairClick()
 {
-    m_mudandoEstado = true;
+    m_changingState = true;
     m_tbl->close();
     close();
 }
 
-bool TfrmCadastroEmpresa::cnpjConfere(const QString &texto)
+bool TfrmCadastroEmpresa::cnpjDigitsMatch(const QString &texto)
 {
     const QString corpo = digitosNasPosicoes(texto, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15});
     const QString digitos = digitosNasPosicoes(texto, {17, 18});
     return !corpo.isEmpty() && !digitos.isEmpty() && Validador::cnpjCheckDigits(corpo) == digitos;
 }
 
-bool TfrmCadastroEmpresa::cpfConfere(const QString &texto)
+bool TfrmCadastroEmpresa::cpfDigitsMatch(const QString &texto)
 {
     const QString corpo = digitosNasPosicoes(texto, {1, 2, 3, 5, 6, 7, 9, 10, 11});
     const QString digitos = digitosNasPosicoes(texto, {13, 14});
@@ -416,44 +416,20 @@ bool TfrmCadastroEmpresa::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TfrmCadastroEmpresa::verificar(MaskedEdit *caixa)
+void TfrmCadastroEmpresa::check(MaskedEdit *caixa)
 {
-    if (m_mudandoEstado || m_verificando || !isVisible() || !caixa->isEnabled())
+    if (m_changingState || m_checking || !isVisible() || !caixa->isEnabled())
         return;
     const bool cnpj = caixa == edtCNPJ;
     const QString texto = caixa->value();
-    if (cnpj ? cnpjConfere(texto) : cpfConfere(texto))
+    if (cnpj ? cnpjDigitsMatch(texto) : cpfDigitsMatch(texto))
         return;
-    m_verificando = true;
-    const auto fim = qScopeGuard([this] { m_verificando = false; });
+    m_checking = true;
+    const auto fim = qScopeGuard([this] { m_checking = false; });
     Msg::show(this, QMessageBox::NoIcon, QString(),
               cnpj ? QStringLiteral("Existe um erro do CNPJ informado") : QStringLiteral("Existe um erro do CPF informado"));
     if (caixa->isEnabled() && isVisible()) {
         PageControl1->setCurrentWidget(caixa->parentWidget());
         caixa->setFocus(Qt::OtherFocusReason);
     }
-}
-
-void TfrmCadastroEmpresa::keyPressEvent(QKeyEvent *event)
-{
-    // Enter neither moves the focus nor presses a button; Esc does not close a window without a
-    // close box ("Sair" does).
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
-}
-
-void TfrmCadastroEmpresa::showEvent(QShowEvent *event)
-{
-    if (!m_centrada) {
-        m_centrada = true;
-        TfrmModelo::centralizar(this);
-    }
-    QDialog::showEvent(event);
 }

@@ -10,7 +10,8 @@ class RecordBinder;
 class RecordTable;
 
 // The company (the first row of cadempresa): documents and address, partners, accountant. Not a
-// base window: a fixed 662x509 dialog without title-bar buttons where Enter does not move the focus.
+// base window: a fixed 662x509 dialog without title-bar buttons where Enter does not move the focus
+// (centred, Enter and Esc handled as the base window does: WindowBehaviour).
 // "Alterar" edits the first row, or inserts it when the table has none. Leaving the company's CNPJ
 // box or one of the three CPF boxes checks the number's check digits; a wrong, blank or incomplete
 // number is reported and the focus goes back into the box (it does not stop "Salvar").
@@ -18,13 +19,13 @@ class TfrmCadastroEmpresa : public QDialog
 {
     Q_OBJECT
 public:
-    enum Estado { Navegando, Editando };
-    Q_ENUM(Estado)
+    enum State { Browsing, Editing };
+    Q_ENUM(State)
 
     explicit TfrmCadastroEmpresa(QWidget *parent);
 
-    Estado estado() const { return m_estado; }
-    RecordTable *tabela() const { return m_tbl; }
+    State state() const { return m_state; }
+    RecordTable *table() const { return m_tbl; }
 
     void btnAlterarClick();
     void btnSalvarClick();
@@ -33,8 +34,8 @@ public:
 
     // The check digits of a CNPJ typed "dd.ddd.ddd/dddd-dd" / a CPF typed "ddd.ddd.ddd-dd", read by
     // position. A blank or missing position fails the check.
-    static bool cnpjConfere(const QString &texto);
-    static bool cpfConfere(const QString &texto);
+    static bool cnpjDigitsMatch(const QString &texto);
+    static bool cpfDigitsMatch(const QString &texto);
 
     static constexpr int Largura = 662;
     static constexpr int Altura = 509;
@@ -102,21 +103,18 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
-    void montarTela();
-    void setEstado(Estado estado);
+    void buildScreen();
+    void setState(State state);
     // The check of a box that lost the focus (queued after the focus moved).
-    void verificar(MaskedEdit *caixa);
+    void check(MaskedEdit *box);
 
-    Estado m_estado = Navegando;
+    State m_state = Browsing;
     RecordTable *m_tbl = nullptr;
     RecordBinder *m_binder = nullptr;
-    QList<QWidget *> m_caixas;          // every box, enabled only while editing
-    QList<QLineEdit *> m_sempreHabilitadas;
-    bool m_mudandoEstado = false;       // no checks while the window itself moves the focus
-    bool m_verificando = false;
-    bool m_centrada = false;
+    QList<QWidget *> m_boxes;           // every box, enabled only while editing
+    QList<QLineEdit *> m_alwaysEnabled;
+    bool m_changingState = false;       // no checks while the window itself moves the focus
+    bool m_checking = false;
 };

@@ -1,7 +1,7 @@
 #include "tfrmcadastroramos.h"
 
 namespace {
-RegistryWindow::Config configuracao()
+RegistryWindow::Config configuration()
 {
     RegistryWindow::Config c;
     c.caption = QStringLiteral("Cadastro de Ramos");
@@ -9,17 +9,18 @@ RegistryWindow::Config configuracao()
     c.keyColumn = QStringLiteral("codramo");
     c.nameColumn = QStringLiteral("ramo");
     c.listSelect = QStringLiteral("select * from cadramos");
-    c.orderBy = QStringLiteral("order by ramo");
+    c.orderBy = QStringLiteral("order by ramo, codramo");
     c.searchPrompt = QStringLiteral("Digite o nome do ramo desejado:");
     c.gridColumns = {{QStringLiteral("codramo"), QStringLiteral("Código"), ListModel::Integer, 70},
                      {QStringLiteral("ramo"), QStringLiteral("Ramo"), ListModel::Text, 300}};
+    // Lines are never deleted: Excluir is never enabled.
     return c;
 }
 }
 
-TfrmCadastroRamos::TfrmCadastroRamos(QWidget *parent) : RegistryWindow(configuracao(), parent)
+TfrmCadastroRamos::TfrmCadastroRamos(QWidget *parent) : RegistryWindow(configuration(), parent)
 {
-    edtRamo = paginaCodigoENome(QStringLiteral("&Ramo:"), "edtRamo", 30, &edtCodigo);
+    edtRamo = buildCodeAndNamePage(QStringLiteral("&Ramo:"), "edtRamo", 30, &edtCodigo);
     resize(560, 380);
-    iniciar();
+    initialize();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "registrywindow.h"
+#include "forms/registrywindow.h"
 
 class QLineEdit;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "formulario.h"
-#include "registrywindow.h"
+#include "forms/fieldchecks.h"
+#include "forms/registrywindow.h"
 
 class MaskedEdit;
 class QButtonGroup;
@@ -16,12 +16,12 @@ class TfrmCadastroSeguradoras : public RegistryWindow
 public:
     explicit TfrmCadastroSeguradoras(QWidget *parent);
 
-    using Saida = Formulario::Saida;
+    using Result = FieldCheckResult;
 
     // The checks run when the focus leaves the CNPJ and UF fields while a row is being entered or
     // changed (and by Salvar for the field that still holds the focus).
-    Saida edtCNPJExit();
-    Saida edtUFExit();
+    Result edtCNPJExit();
+    Result edtUFExit();
 
     QLineEdit *edtCodigo = nullptr;
     MaskedEdit *edtCNPJ = nullptr;
@@ -42,15 +42,11 @@ public:
     MaskedEdit *edtTelContato = nullptr;
 
 protected:
-    void valoresPadrao() override;
-    bool excluirHabilitado(Estado estado) const override;
-    bool confirmarExclusao() override;
-    bool podeExcluir() override;
-    void aposExcluir() override;
-    bool antesDeSalvar() override;
+    void setDefaults() override;
+    bool beforeSave() override;
 
 private:
-    void montarDetalhes();
+    void buildDetailsPage();
 
-    Formulario::VerificacoesAoSair m_verificacoes{this};
+    FieldChecks m_checks{this};
 };

@@ -1,5 +1,5 @@
 #include "tfrmcadastrousuario.h"
-#include "formulario.h"
+#include "forms/forms.h"
 #include "platform/messages.h"
 #include "platform/passwordhash.h"
 #include "platform/recordbinder.h"
@@ -22,7 +22,7 @@ namespace {
 const QColor CorCeu(166, 202, 240);   // the read-only boxes
 const QColor CorFalta(0, 255, 255);   // the boxes of a save with missing fields
 
-RegistryWindow::Config configuracao()
+RegistryWindow::Config configuration()
 {
     RegistryWindow::Config c;
     c.caption = QStringLiteral("Cadastro de Usuários");
@@ -40,7 +40,7 @@ RegistryWindow::Config configuracao()
 
 }
 
-TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget *parent) : RegistryWindow(configuracao(), parent)
+TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget *parent) : RegistryWindow(configuration(), parent)
 {
     // Toolbar: Novo, Alterar, Cancelar, Salvar ... Sair; users are never deleted.
     btnExcluir()->hide();
@@ -56,13 +56,13 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget *parent) : RegistryWindow(confi
     disconnect(btnAlterar(), &QPushButton::clicked, this, &RegistryWindow::btnAlterarClick);
     connect(btnAlterar(), &QPushButton::clicked, this, &TfrmCadastroUsuario::btnAlterarClick);
 
-    QWidget *pag = pagDetalhes();
+    QWidget *pag = detailsPage();
     auto *form = new QFormLayout(pag);
     form->setContentsMargins(16, 16, 16, 16);
     form->setVerticalSpacing(10);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
-    edtCodigo = Formulario::somenteLeitura(pag, QStringLiteral("edtCodigo"));
+    edtCodigo = Forms::readOnlyBox(pag, QStringLiteral("edtCodigo"));
     edtCodigo->setFixedWidth(90);
     form->addRow(QStringLiteral("&Código:"), edtCodigo);
 
@@ -73,7 +73,7 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget *parent) : RegistryWindow(confi
     rbAtivoSim->setObjectName(QStringLiteral("rbAtivoSim"));
     rbAtivoNao = new QRadioButton(QStringLiteral("Não"), ativo);
     rbAtivoNao->setObjectName(QStringLiteral("rbAtivoNao"));
-    rgStatus = Formulario::grupo(this, QStringLiteral("rgStatus"), {rbAtivoSim, rbAtivoNao});
+    rgStatus = Forms::buttonGroup(this, QStringLiteral("rgStatus"), {rbAtivoSim, rbAtivoNao});
     ativoLayout->addWidget(rbAtivoSim);
     ativoLayout->addSpacing(12);
     ativoLayout->addWidget(rbAtivoNao);
@@ -115,9 +115,9 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget *parent) : RegistryWindow(confi
     btnPerfis->setToolTip(QStringLiteral("Escolher o perfil na lista dos perfis cadastrados."));
     btnPerfis->setAccessibleName(QStringLiteral("Escolher o perfil"));
     btnPerfis->setPopupMode(QToolButton::InstantPopup);
-    m_menuPerfis = new QMenu(btnPerfis);
-    m_menuPerfis->setObjectName(QStringLiteral("mnuPerfis"));
-    btnPerfis->setMenu(m_menuPerfis);
+    m_profileMenu = new QMenu(btnPerfis);
+    m_profileMenu->setObjectName(QStringLiteral("mnuPerfis"));
+    btnPerfis->setMenu(m_profileMenu);
     perfilLayout->addWidget(edtPerfil);
     perfilLayout->addWidget(btnPerfis);
     perfilLayout->addStretch(1);
@@ -125,7 +125,7 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget *parent) : RegistryWindow(confi
     if (auto *rotulo = qobject_cast<QLabel *>(form->labelForField(perfil)))
         rotulo->setBuddy(edtPerfil);
 
-    edtDescPerfil = Formulario::somenteLeitura(pag, QStringLiteral("edtDescPerfil"));
+    edtDescPerfil = Forms::readOnlyBox(pag, QStringLiteral("edtDescPerfil"));
     edtDescPerfil->setFixedWidth(300);
     edtDescPerfil->setToolTip(QStringLiteral("Mostra a descrição do perfil selecionado."));
     form->addRow(QStringLiteral("Descrição do Perfil"), edtDescPerfil);
@@ -143,35 +143,35 @@ TfrmCadastroUsuario::TfrmCadastroUsuario(QWidget *parent) : RegistryWindow(confi
     binder()->bindText(edtDepto, QStringLiteral("depto"));
     // The password is not bound: the stored hash is never shown (see antesDeSalvar()).
 
-    connect(tabela(), &RecordTable::currentChanged, this, &TfrmCadastroUsuario::registroCarregado);
+    connect(table(), &RecordTable::currentChanged, this, &TfrmCadastroUsuario::rowLoaded);
     connect(edtPerfil, &QLineEdit::editingFinished, this, &TfrmCadastroUsuario::edtPerfilExit);
-    connect(m_menuPerfis, &QMenu::aboutToShow, this, &TfrmCadastroUsuario::preencherMenuPerfis);
-    connect(m_menuPerfis, &QMenu::triggered, this, [this](QAction *a) {
+    connect(m_profileMenu, &QMenu::aboutToShow, this, &TfrmCadastroUsuario::fillProfileMenu);
+    connect(m_profileMenu, &QMenu::triggered, this, [this](QAction *a) {
         edtPerfil->setText(a->data().toString());
         edtPerfilExit();
         edtPerfil->setFocus();
     });
 
     resize(600, 400);
-    iniciar();
-    // After iniciar(): the focus colours paint every box white first.
-    pintar(edtCodigo, CorCeu);
-    pintar(edtDescPerfil, CorCeu);
+    initialize();
+    // After initialize(): the focus colours paint every box white first.
+    paint(edtCodigo, CorCeu);
+    paint(edtDescPerfil, CorCeu);
     // The user table opens on its first row.
-    tabela()->first();
+    table()->first();
 }
 
-void TfrmCadastroUsuario::pintar(QLineEdit *edit, const QColor &cor)
+void TfrmCadastroUsuario::paint(QLineEdit *edit, const QColor &colour)
 {
     QPalette p = edit->palette();
-    p.setColor(QPalette::Base, cor);
+    p.setColor(QPalette::Base, colour);
     edit->setPalette(p);
 }
 
-void TfrmCadastroUsuario::registroCarregado()
+void TfrmCadastroUsuario::rowLoaded()
 {
     edtSenha->clear();
-    const bool temSenha = !tabela()->isEmpty() && !tabela()->value(QStringLiteral("senha")).toString().isEmpty();
+    const bool temSenha = !table()->isEmpty() && !table()->value(QStringLiteral("senha")).toString().isEmpty();
     edtSenha->setPlaceholderText(temSenha ? QStringLiteral("(senha cadastrada)") : QString());
     edtPerfilExit();
 }
@@ -193,9 +193,9 @@ void TfrmCadastroUsuario::edtPerfilExit()
     edtDescPerfil->setText(nome);
 }
 
-void TfrmCadastroUsuario::preencherMenuPerfis()
+void TfrmCadastroUsuario::fillProfileMenu()
 {
-    m_menuPerfis->clear();
+    m_profileMenu->clear();
     try {
         QSqlQuery q = Sql::exec(QStringLiteral("select codperfil, perfil from cadperfil order by codperfil"), {},
                                 QStringLiteral("Lendo os perfis"));
@@ -203,21 +203,21 @@ void TfrmCadastroUsuario::preencherMenuPerfis()
             const QString codigo = q.value(0).toString();
             QString nome = q.value(1).toString();
             nome.replace(QLatin1Char('&'), QStringLiteral("&&"));
-            QAction *a = m_menuPerfis->addAction(codigo + QStringLiteral(" — ") + nome);
+            QAction *a = m_profileMenu->addAction(codigo + QStringLiteral(" — ") + nome);
             a->setData(codigo);
         }
     } catch (const std::exception &e) {
         Msg::exception(this, e);
     }
-    if (m_menuPerfis->isEmpty())
-        m_menuPerfis->addAction(QStringLiteral("(nenhum perfil cadastrado)"))->setEnabled(false);
+    if (m_profileMenu->isEmpty())
+        m_profileMenu->addAction(QStringLiteral("(nenhum perfil cadastrado)"))->setEnabled(false);
 }
 
 void TfrmCadastroUsuario::btnAlterarClick()
 {
-    if (tabela()->isEmpty())
+    if (table()->isEmpty())
         return;
-    if (tabela()->key().toInt() == 1) {
+    if (table()->key().toInt() == 1) {
         Msg::information(this, QStringLiteral("Não é possível alterar o usuário ADMIN."), QStringLiteral("Atenção!"));
         btnAlterar()->setEnabled(false);
         return;
@@ -225,16 +225,16 @@ void TfrmCadastroUsuario::btnAlterarClick()
     RegistryWindow::btnAlterarClick();
 }
 
-void TfrmCadastroUsuario::valoresPadrao()
+void TfrmCadastroUsuario::setDefaults()
 {
-    tabela()->setValue(QStringLiteral("codcaixa"), 1);
-    tabela()->setValue(QStringLiteral("status"), QStringLiteral("S"));
+    table()->setValue(QStringLiteral("codcaixa"), 1);
+    table()->setValue(QStringLiteral("status"), QStringLiteral("S"));
 }
 
-bool TfrmCadastroUsuario::antesDeSalvar()
+bool TfrmCadastroUsuario::beforeSave()
 {
     // An existing user's password is kept when the box was left empty, so the box counts as filled.
-    const bool senhaGuardada = estado() == Alterando && !tabela()->value(QStringLiteral("senha")).toString().isEmpty();
+    const bool senhaGuardada = state() == Editing && !table()->value(QStringLiteral("senha")).toString().isEmpty();
     const bool semLogin = edtLogin->text().isEmpty();
     const bool semSenha = edtSenha->text().isEmpty() && !senhaGuardada;
     const bool semPerfil = edtPerfil->text().isEmpty();
@@ -244,27 +244,27 @@ bool TfrmCadastroUsuario::antesDeSalvar()
                          QStringLiteral("Atenção"));
         edtLogin->setFocus();
         for (QLineEdit *e : {edtLogin, edtSenha, edtPerfil, edtDepto})
-            pintar(e, CorFalta);
+            paint(e, CorFalta);
         if (semLogin && semSenha && semPerfil && semDepto)
             return false;
     }
     if (!edtSenha->text().isEmpty())
-        tabela()->setValue(QStringLiteral("senha"), PasswordHash::make(edtSenha->text()));
+        table()->setValue(QStringLiteral("senha"), PasswordHash::make(edtSenha->text()));
     return true;
 }
 
-void TfrmCadastroUsuario::aposSalvar()
+void TfrmCadastroUsuario::afterSave()
 {
     Msg::information(this, QStringLiteral("Registro salvo com sucesso."), QStringLiteral("Atenção"));
 }
 
-void TfrmCadastroUsuario::estadoMudou()
+void TfrmCadastroUsuario::stateChanged()
 {
-    const bool editando = estado() == Inserindo || estado() == Alterando;
+    const bool editing = state() == Inserting || state() == Editing;
     for (QWidget *w : std::initializer_list<QWidget *>{rbAtivoSim, rbAtivoNao, edtLogin, edtSenha, edtPerfil,
                                                        btnPerfis, edtDepto})
-        w->setEnabled(editando);
-    if (editando && edtLogin->palette().color(QPalette::Base) == CorFalta)
+        w->setEnabled(editing);
+    if (editing && edtLogin->palette().color(QPalette::Base) == CorFalta)
         for (QLineEdit *e : {edtLogin, edtSenha, edtPerfil, edtDepto})
-            pintar(e, Qt::white);
+            paint(e, Qt::white);
 }

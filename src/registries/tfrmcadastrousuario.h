@@ -1,5 +1,5 @@
 #pragma once
-#include "registrywindow.h"
+#include "forms/registrywindow.h"
 
 class QButtonGroup;
 class QLineEdit;
@@ -34,15 +34,15 @@ public:
     QLineEdit *edtDepto = nullptr;
 
 protected:
-    void valoresPadrao() override;
-    bool antesDeSalvar() override;
-    void aposSalvar() override;
-    void estadoMudou() override;
+    void setDefaults() override;
+    bool beforeSave() override;
+    void afterSave() override;
+    void stateChanged() override;
 
 private:
-    void registroCarregado();
-    void preencherMenuPerfis();
-    void pintar(QLineEdit *edit, const QColor &cor);
+    void rowLoaded();
+    void fillProfileMenu();
+    void paint(QLineEdit *edit, const QColor &colour);
 
-    QMenu *m_menuPerfis = nullptr;
+    QMenu *m_profileMenu = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "tfrmcadperfil.h"
-#include "formulario.h"
+#include "forms/forms.h"
+#include "forms/windowrunner.h"
 #include "tfrmdetalhesperfil.h"
 #include "platform/listmodel.h"
 #include "platform/messages.h"
@@ -7,7 +8,6 @@
 #include "platform/widgets.h"
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -17,24 +17,24 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent) : TfrmModelo(parent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Perfis"));
     m_tbl = new RecordTable(QStringLiteral("cadperfil"), QStringLiteral("codperfil"), this);
-    m_lista = new ListModel(this);
-    m_lista->setColumns({{QStringLiteral("codperfil"), QStringLiteral("Código"), ListModel::Integer, 70},
+    m_list = new ListModel(this);
+    m_list->setColumns({{QStringLiteral("codperfil"), QStringLiteral("Código"), ListModel::Integer, 70},
                          {QStringLiteral("perfil"), QStringLiteral("Perfil"), ListModel::Text, 360}});
 
-    using Formulario::botao;
-    btnNovo = botao(pnlBotoes(), QStringLiteral("Novo"), QStringLiteral("btnNovo"));
-    btnAlterar = botao(pnlBotoes(), QStringLiteral("Alterar"), QStringLiteral("btnAlterar"));
-    btnSalvar = botao(pnlBotoes(), QStringLiteral("Salvar"), QStringLiteral("btnSalvar"));
-    btnCancelar = botao(pnlBotoes(), QStringLiteral("Cancelar"), QStringLiteral("btnCancelar"));
-    btnSair = botao(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
-    Formulario::barraDeBotoes(pnlBotoes(), {btnNovo, btnAlterar, btnSalvar, btnCancelar}, btnSair);
+    using Forms::toolbarButton;
+    btnNovo = toolbarButton(pnlBotoes(), QStringLiteral("Novo"), QStringLiteral("btnNovo"));
+    btnAlterar = toolbarButton(pnlBotoes(), QStringLiteral("Alterar"), QStringLiteral("btnAlterar"));
+    btnSalvar = toolbarButton(pnlBotoes(), QStringLiteral("Salvar"), QStringLiteral("btnSalvar"));
+    btnCancelar = toolbarButton(pnlBotoes(), QStringLiteral("Cancelar"), QStringLiteral("btnCancelar"));
+    btnSair = toolbarButton(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
+    Forms::toolbar(pnlBotoes(), {btnNovo, btnAlterar, btnSalvar, btnCancelar}, btnSair);
     connect(btnNovo, &QPushButton::clicked, this, &TfrmCadPerfil::btnNovoClick);
     connect(btnAlterar, &QPushButton::clicked, this, &TfrmCadPerfil::btnAlterarClick);
     connect(btnSalvar, &QPushButton::clicked, this, &TfrmCadPerfil::btnSalvarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmCadPerfil::btnCancelarClick);
     connect(btnSair, &QPushButton::clicked, this, &TfrmCadPerfil::btnSairClick);
 
-    PageControl1 = Formulario::paginas(pnlConteudo());
+    PageControl1 = Forms::pages(pnlConteudo());
     auto *descricao = new QWidget;
     descricao->setObjectName(QStringLiteral("tsDescricao"));
     PageControl1->addTab(descricao, QStringLiteral("Descrição"));
@@ -42,9 +42,9 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent) : TfrmModelo(parent)
     DBGrid1 = new QTableView(descricao);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     pagina->addWidget(DBGrid1);
-    ListModel::setupView(DBGrid1, m_lista);
+    ListModel::setupView(DBGrid1, m_list);
     // Enter in the grid chooses its row, like a double click.
-    Formulario::enterAbre(DBGrid1, [this] { DBGrid1DblClick(); });
+    Forms::enterOpens(DBGrid1, [this] { DBGrid1DblClick(); });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
 
     // The insertion panel, over the grid, hidden until "Novo".
@@ -72,8 +72,8 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent) : TfrmModelo(parent)
     auto *botoes = new QHBoxLayout;
     botoes->setContentsMargins(12, 6, 12, 0);
     botoes->addStretch(1);
-    btnSalvarInclusao = botao(pnlInclusao, QStringLiteral("Salvar"), QStringLiteral("btnSalvarInclusao"));
-    btnCancelarInclusao = botao(pnlInclusao, QStringLiteral("Cancelar"), QStringLiteral("btnCancelarInclusao"));
+    btnSalvarInclusao = toolbarButton(pnlInclusao, QStringLiteral("Salvar"), QStringLiteral("btnSalvarInclusao"));
+    btnCancelarInclusao = toolbarButton(pnlInclusao, QStringLiteral("Cancelar"), QStringLiteral("btnCancelarInclusao"));
     botoes->addWidget(btnSalvarInclusao);
     botoes->addWidget(btnCancelarInclusao);
     painel->addLayout(botoes);
@@ -82,113 +82,117 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent) : TfrmModelo(parent)
     connect(btnSalvarInclusao, &QPushButton::clicked, this, &TfrmCadPerfil::btnSalvarClick);
     connect(btnCancelarInclusao, &QPushButton::clicked, this, &TfrmCadPerfil::btnCancelarClick);
 
-    Ui2::highlightFocus(edtNomePerfil);
-    Ui2::nameUncaptionedControls(this);
+    FocusStyle::highlight(edtNomePerfil);
+    AccessibleNames::nameUncaptioned(this);
     resize(520, 400);
 
-    m_lista->setQuery(QStringLiteral("select * from cadperfil order by codperfil"));
-    setEstado(Navegando);
+    m_list->setQuery(QStringLiteral("select * from cadperfil order by codperfil"));
+    setState(Browsing);
 }
 
-void TfrmCadPerfil::setEstado(Estado estado)
+void TfrmCadPerfil::setState(State state)
 {
-    m_estado = estado;
-    const bool navegando = estado == Navegando;
-    if (!navegando)
-        m_escolhido = false;
-    btnNovo->setEnabled(navegando);
-    btnAlterar->setEnabled(navegando && m_escolhido);
-    btnSalvar->setEnabled(!navegando);
-    btnCancelar->setEnabled(!navegando);
-    btnSair->setEnabled(navegando);
+    m_state = state;
+    const bool browsing = state == Browsing;
+    if (!browsing)
+        m_chosen = false;
+    btnNovo->setEnabled(browsing);
+    btnAlterar->setEnabled(browsing && m_chosen);
+    btnSalvar->setEnabled(!browsing);
+    btnCancelar->setEnabled(!browsing);
+    btnSair->setEnabled(browsing);
 }
 
-void TfrmCadPerfil::mostrarPainel(bool visivel)
+void TfrmCadPerfil::showInsertionPanel(bool visible)
 {
-    if (visivel) {
+    if (visible) {
         // Centred over the grid.
         const QRect g = DBGrid1->geometry();
         pnlInclusao->move(g.x() + (g.width() - pnlInclusao->width()) / 2,
                           g.y() + (g.height() - pnlInclusao->height()) / 2);
         pnlInclusao->raise();
     }
-    pnlInclusao->setVisible(visivel);
+    pnlInclusao->setVisible(visible);
 }
 
-void TfrmCadPerfil::reler(const QVariant &chave)
+void TfrmCadPerfil::reread(const QVariant &key)
 {
-    m_lista->refresh();
-    const int linha = chave.isNull() ? -1 : m_lista->findRow(QStringLiteral("codperfil"), chave);
-    if (linha >= 0)
-        DBGrid1->setCurrentIndex(m_lista->index(linha, 0));
+    m_list->refresh();
+    const int row = key.isNull() ? -1 : m_list->findRow(QStringLiteral("codperfil"), key);
+    if (row >= 0)
+        DBGrid1->setCurrentIndex(m_list->index(row, 0));
 }
 
 void TfrmCadPerfil::DBGrid1DblClick()
 {
-    if (m_estado != Navegando)
+    if (m_state != Browsing)
         return;
     const QModelIndex atual = DBGrid1->currentIndex();
     if (!atual.isValid())
         return;
     try {
-        m_escolhido = m_tbl->locate(m_lista->value(atual.row(), QStringLiteral("codperfil")));
+        m_chosen = m_tbl->locate(m_list->value(atual.row(), QStringLiteral("codperfil")));
     } catch (const std::exception &e) {
         Msg::exception(this, e);
-        m_escolhido = false;
+        m_chosen = false;
     }
-    setEstado(Navegando);
+    setState(Browsing);
 }
 
 void TfrmCadPerfil::btnNovoClick()
 {
-    if (m_estado != Navegando)
+    if (m_state != Browsing)
         return;
     m_tbl->insert();
-    setEstado(Inserindo);
+    setState(Inserting);
     lblTituloInclusao->setText(QStringLiteral("Inclusão de Perfil"));
     edtNomePerfil->clear();
-    mostrarPainel(true);
+    showInsertionPanel(true);
     edtNomePerfil->setFocus();
 }
 
 void TfrmCadPerfil::btnAlterarClick()
 {
-    if (m_estado != Navegando || !m_escolhido)
+    if (m_state != Browsing || !m_chosen)
         return;
     try {
         // The grid's current row is the profile to change.
         const QModelIndex atual = DBGrid1->currentIndex();
         if (atual.isValid())
-            m_tbl->locate(m_lista->value(atual.row(), QStringLiteral("codperfil")));
+            m_tbl->locate(m_list->value(atual.row(), QStringLiteral("codperfil")));
         if (m_tbl->isEmpty())
             return;
         m_tbl->edit();
-        setEstado(Alterando);
+        setState(Editing);
         const QVariant chave = m_tbl->key();
 
-        QPointer<TfrmDetalhesPerfil> editor = new TfrmDetalhesPerfil(chave, this);
-        editor->exec();
-        delete editor.data();
+        // The editor runs as every window does; one that could not open leaves the profile unchanged.
+        if (WindowRunner::run(this, [this, chave](QWidget *) { return new TfrmDetalhesPerfil(chave, this); }) < 0) {
+            if (m_tbl->isEditing())
+                m_tbl->cancel();
+            setState(Browsing);
+            return;
+        }
 
         // The editor saved the row: read it again and keep it in edit.
         m_tbl->refresh();
         if (!m_tbl->isEmpty())
             m_tbl->edit();
-        reler(chave);
+        reread(chave);
     } catch (const std::exception &e) {
         Msg::exception(this, e);
         if (m_tbl->isEditing())
             m_tbl->cancel();
-        setEstado(Navegando);
+        setState(Browsing);
     }
 }
 
 void TfrmCadPerfil::btnSalvarClick()
 {
-    if (m_estado == Navegando)
+    if (m_state == Browsing)
         return;
     try {
-        if (m_estado == Inserindo) // an empty box gives an empty name, not a missing one
+        if (m_state == Inserting) // an empty box gives an empty name, not a missing one
             m_tbl->setValue(QStringLiteral("perfil"), edtNomePerfil->text().isEmpty() ? QStringLiteral("")
                                                                                       : edtNomePerfil->text());
         m_tbl->post();
@@ -197,10 +201,10 @@ void TfrmCadPerfil::btnSalvarClick()
         Msg::exception(this, e);
         return;
     }
-    mostrarPainel(false);
-    setEstado(Navegando);
+    showInsertionPanel(false);
+    setState(Browsing);
     try {
-        reler(m_tbl->key());
+        reread(m_tbl->key());
     } catch (const std::exception &e) {
         Msg::exception(this, e);
     }
@@ -208,11 +212,11 @@ void TfrmCadPerfil::btnSalvarClick()
 
 void TfrmCadPerfil::btnCancelarClick()
 {
-    if (m_estado == Navegando)
+    if (m_state == Browsing)
         return;
     m_tbl->cancel();
-    mostrarPainel(false);
-    setEstado(Navegando);
+    showInsertionPanel(false);
+    setState(Browsing);
 }
 
 void TfrmCadPerfil::btnSairClick()

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/tfrmmodelo.h"
+#include "forms/tfrmmodelo.h"
 
 class ListModel;
 class QFrame;
@@ -17,14 +17,14 @@ class TfrmCadPerfil : public TfrmModelo
 {
     Q_OBJECT
 public:
-    enum Estado { Navegando, Inserindo, Alterando };
-    Q_ENUM(Estado)
+    enum State { Browsing, Inserting, Editing };
+    Q_ENUM(State)
 
     explicit TfrmCadPerfil(QWidget *parent);
 
-    Estado estado() const { return m_estado; }
-    RecordTable *tabela() const { return m_tbl; }
-    ListModel *lista() const { return m_lista; }
+    State state() const { return m_state; }
+    RecordTable *table() const { return m_tbl; }
+    ListModel *list() const { return m_list; }
 
     void btnNovoClick();
     void btnAlterarClick();
@@ -49,12 +49,12 @@ public:
     QPushButton *btnCancelarInclusao = nullptr;
 
 private:
-    void setEstado(Estado estado);
-    void mostrarPainel(bool visivel);
-    void reler(const QVariant &chave);
+    void setState(State state);
+    void showInsertionPanel(bool visible);
+    void reread(const QVariant &key);
 
-    Estado m_estado = Navegando;
-    bool m_escolhido = false;
+    State m_state = Browsing;
+    bool m_chosen = false;
     RecordTable *m_tbl = nullptr;
-    ListModel *m_lista = nullptr;
+    ListModel *m_list = nullptr;
 };

@@ -1,10 +1,8 @@
 #include "tfrmcaduso.h"
-#include "platform/messages.h"
-#include "platform/recordtable.h"
-#include "platform/sql.h"
+#include "data/policystatements.h"
 
 namespace {
-RegistryWindow::Config configuracao()
+RegistryWindow::Config configuration()
 {
     RegistryWindow::Config c;
     c.caption = QStringLiteral("Cadastro de Tipos de Uso");
@@ -12,39 +10,24 @@ RegistryWindow::Config configuracao()
     c.keyColumn = QStringLiteral("coduso");
     c.nameColumn = QStringLiteral("uso");
     c.listSelect = QStringLiteral("select * from caduso");
-    c.orderBy = QStringLiteral("order by uso");
+    c.orderBy = QStringLiteral("order by uso, coduso");
     c.searchPrompt = QStringLiteral("Digite a descrição do uso:");
     c.gridColumns = {{QStringLiteral("coduso"), QStringLiteral("Código"), ListModel::Integer, 70},
                      {QStringLiteral("uso"), QStringLiteral("Uso"), ListModel::Text, 300}};
+    RegistryWindow::DeleteRule &d = c.deleteRule;
+    d.enabledIn = {RegistryWindow::RowOpened};
+    d.question = QStringLiteral("Deseja realmente excluir este registro?");
+    d.guard = PolicyStatements::UsesUsage;
+    d.guardPurpose = QStringLiteral("Verificando se o tipo de uso está em algum seguro");
+    d.refusal = QStringLiteral("Não posso excluir este registro pelo fato desse tipo de uso já estar presente em "
+                               "alguma propósta no sistema.");
     return c;
 }
 }
 
-TfrmCadUso::TfrmCadUso(QWidget *parent) : RegistryWindow(configuracao(), parent)
+TfrmCadUso::TfrmCadUso(QWidget *parent) : RegistryWindow(configuration(), parent)
 {
-    edtUso = paginaCodigoENome(QStringLiteral("&Uso:"), "edtUso", 30, &edtCodigo);
+    edtUso = buildCodeAndNamePage(QStringLiteral("&Uso:"), "edtUso", 30, &edtCodigo);
     resize(560, 380);
-    iniciar();
-}
-
-bool TfrmCadUso::excluirHabilitado(Estado estado) const
-{
-    return estado == RegistroAberto;
-}
-
-bool TfrmCadUso::confirmarExclusao()
-{
-    return Msg::question(this, QStringLiteral("Deseja realmente excluir este registro?"), QStringLiteral("Atenção"));
-}
-
-bool TfrmCadUso::podeExcluir()
-{
-    if (!Sql::exists(QStringLiteral("select * from cadseguros where uso=?"), {tabela()->value(QStringLiteral("coduso"))},
-                     QStringLiteral("Verificando se o tipo de uso está em algum seguro")))
-        return true;
-    Msg::warning(this,
-                 QStringLiteral("Não posso excluir este registro pelo fato desse tipo de uso já estar presente em "
-                                "alguma propósta no sistema."),
-                 QStringLiteral("Atenção"));
-    return false;
+    initialize();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "registrywindow.h"
+#include "forms/registrywindow.h"
 
 class QLineEdit;
 
@@ -13,9 +13,4 @@ public:
 
     QLineEdit *edtCodigo = nullptr;
     QLineEdit *edtUso = nullptr;
-
-protected:
-    bool excluirHabilitado(Estado estado) const override;
-    bool confirmarExclusao() override;
-    bool podeExcluir() override;
 };

@@ -1,5 +1,5 @@
 #include "tfrmdetalhesperfil.h"
-#include "formulario.h"
+#include "forms/forms.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
 #include "platform/widgets.h"
@@ -11,12 +11,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-const QList<TfrmDetalhesPerfil::Direito> &TfrmDetalhesPerfil::direitos()
+const QList<TfrmDetalhesPerfil::Right> &TfrmDetalhesPerfil::rights()
 {
     static const QString cad = QStringLiteral("Cadastros");
     static const QString op = QStringLiteral("Operações");
     static const QString rel = QStringLiteral("Relatórios");
-    static const QList<Direito> lista = {
+    static const QList<Right> list = {
         {QStringLiteral("cadclient"), QStringLiteral("Cadastro de Clientes"), cad},
         {QStringLiteral("cadcorretor"), QStringLiteral("Cadastro de Corretores"), cad},
         {QStringLiteral("CadCobertura"), QStringLiteral("Cadastro de Coberturas"), cad},
@@ -44,7 +44,7 @@ const QList<TfrmDetalhesPerfil::Direito> &TfrmDetalhesPerfil::direitos()
         {QStringLiteral("RelEvolSeguradora"), QStringLiteral("Relatório de Evolução por Seguradora"), rel},
         {QStringLiteral("RelProdSintetico"), QStringLiteral("Relatório de Produção Sintético"), rel},
     };
-    return lista;
+    return list;
 }
 
 TfrmDetalhesPerfil::TfrmDetalhesPerfil(const QVariant &codPerfil, QWidget *parent) : TfrmModelo(parent)
@@ -68,42 +68,42 @@ TfrmDetalhesPerfil::TfrmDetalhesPerfil(const QVariant &codPerfil, QWidget *paren
     nome->addWidget(edtPerfil);
     barra->addLayout(nome);
     barra->addStretch(1);
-    btnSair = Formulario::botao(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
+    btnSair = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
     barra->addWidget(btnSair);
     connect(btnSair, &QPushButton::clicked, this, &TfrmDetalhesPerfil::btnSairClick);
 
-    PageControl1 = Formulario::paginas(pnlConteudo());
+    PageControl1 = Forms::pages(pnlConteudo());
 
     QWidget *pagina = nullptr;
     QGridLayout *grade = nullptr;
     QString atual;
     int n = 0;
-    for (const Direito &d : direitos()) {
-        if (d.pagina != atual) {
-            atual = d.pagina;
+    for (const Right &d : rights()) {
+        if (d.page != atual) {
+            atual = d.page;
             pagina = new QWidget;
-            pagina->setObjectName(d.pagina == QLatin1String("Cadastros")   ? QStringLiteral("tsCadastros")
-                                  : d.pagina == QStringLiteral("Operações") ? QStringLiteral("tsOperacoes")
+            pagina->setObjectName(d.page == QLatin1String("Cadastros")   ? QStringLiteral("tsCadastros")
+                                  : d.page == QStringLiteral("Operações") ? QStringLiteral("tsOperacoes")
                                                                             : QStringLiteral("tsRelatorios"));
-            PageControl1->addTab(pagina, d.pagina);
+            PageControl1->addTab(pagina, d.page);
             grade = new QGridLayout(pagina);
             grade->setContentsMargins(16, 12, 16, 12);
             grade->setVerticalSpacing(6);
             n = 0;
         }
         auto *chk = new QCheckBox(d.caption, pagina);
-        chk->setObjectName(QStringLiteral("chk") + d.coluna);
+        chk->setObjectName(QStringLiteral("chk") + d.column);
         grade->addWidget(chk, n, 0);
         ++n;
-        m_binder->bindCheck(chk, d.coluna);
+        m_binder->bindCheck(chk, d.column);
     }
     for (int i = 0; i < PageControl1->count(); ++i)
         if (auto *g = qobject_cast<QGridLayout *>(PageControl1->widget(i)->layout()))
             g->setRowStretch(g->rowCount(), 1);
 
     m_binder->bindText(edtPerfil, QStringLiteral("perfil"));
-    Ui2::highlightFocus(edtPerfil);
-    Ui2::nameUncaptionedControls(this);
+    FocusStyle::highlight(edtPerfil);
+    AccessibleNames::nameUncaptioned(this);
 
     // Positioned on the chosen profile and put into edit at once.
     if (m_tbl->locate(codPerfil))
@@ -112,15 +112,15 @@ TfrmDetalhesPerfil::TfrmDetalhesPerfil(const QVariant &codPerfil, QWidget *paren
     resize(480, 400);
 }
 
-QCheckBox *TfrmDetalhesPerfil::caixa(const QString &coluna) const
+QCheckBox *TfrmDetalhesPerfil::checkBox(const QString &column) const
 {
-    return findChild<QCheckBox *>(QStringLiteral("chk") + coluna);
+    return findChild<QCheckBox *>(QStringLiteral("chk") + column);
 }
 
 void TfrmDetalhesPerfil::btnSairClick()
 {
     // A failed save keeps the window open with the name and the ticks as they are.
-    if (!Formulario::gravar(this, m_binder, m_tbl))
+    if (!Forms::save(this, m_binder, m_tbl))
         return;
     m_tbl->close();
     close();

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/tfrmmodelo.h"
+#include "forms/tfrmmodelo.h"
 #include <QList>
 #include <QString>
 
@@ -17,19 +17,19 @@ class TfrmDetalhesPerfil : public TfrmModelo
 {
     Q_OBJECT
 public:
-    struct Direito {
-        QString coluna;  // rights column of cadperfil
+    struct Right {
+        QString column;  // rights column of cadperfil
         QString caption; // the check box's caption
-        QString pagina;  // "Cadastros", "Operações", "Relatórios"
+        QString page;    // "Cadastros", "Operações", "Relatórios"
     };
     // The rights in the order the editor shows them.
-    static const QList<Direito> &direitos();
+    static const QList<Right> &rights();
 
     TfrmDetalhesPerfil(const QVariant &codPerfil, QWidget *parent);
 
-    RecordTable *tabela() const { return m_tbl; }
+    RecordTable *table() const { return m_tbl; }
     // The check box of a rights column (objectName "chk" + the column).
-    QCheckBox *caixa(const QString &coluna) const;
+    QCheckBox *checkBox(const QString &column) const;
 
     // Saves the row and closes the window; a failed save is shown and the window stays open.
     void btnSairClick();

@@ -1,5 +1,5 @@
 #include "tfrmparametros.h"
-#include "formulario.h"
+#include "forms/forms.h"
 #include "platform/formats.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
@@ -11,9 +11,9 @@
 #include <QPushButton>
 
 namespace {
-QLabel *rotuloNegrito(const QString &texto, QWidget *buddy, QWidget *parent)
+QLabel *boldLabel(const QString &text, QWidget *buddy, QWidget *parent)
 {
-    QLabel *l = Formulario::rotulo(texto, buddy, parent);
+    QLabel *l = Forms::label(text, buddy, parent);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -27,8 +27,8 @@ TfrmParametros::TfrmParametros(QWidget *parent) : TfrmModelo(parent)
     m_tbl = new RecordTable(QStringLiteral("cadparametos"), QStringLiteral("codparametro"), this);
     m_binder = new RecordBinder(m_tbl, this);
 
-    btnSair = Formulario::botao(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
-    Formulario::barraDeBotoes(pnlBotoes(), {}, btnSair);
+    btnSair = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Sair"), QStringLiteral("btnSair"));
+    Forms::toolbar(pnlBotoes(), {}, btnSair);
     connect(btnSair, &QPushButton::clicked, this, &TfrmParametros::btnSairClick);
 
     auto *grade = new QGridLayout(pnlConteudo());
@@ -41,8 +41,8 @@ TfrmParametros::TfrmParametros(QWidget *parent) : TfrmModelo(parent)
     edtCustoApolice = new QLineEdit(pnlConteudo());
     edtCustoApolice->setObjectName(QStringLiteral("edtCustoApolice"));
     edtCustoApolice->setFixedWidth(120);
-    grade->addWidget(rotuloNegrito(QStringLiteral("% &IOF"), edtPercIOF, pnlConteudo()), 0, 0);
-    grade->addWidget(rotuloNegrito(QStringLiteral("&Custo Apolice"), edtCustoApolice, pnlConteudo()), 0, 1);
+    grade->addWidget(boldLabel(QStringLiteral("% &IOF"), edtPercIOF, pnlConteudo()), 0, 0);
+    grade->addWidget(boldLabel(QStringLiteral("&Custo Apolice"), edtCustoApolice, pnlConteudo()), 0, 1);
     grade->addWidget(edtPercIOF, 1, 0);
     grade->addWidget(edtCustoApolice, 1, 1);
     grade->setColumnStretch(2, 1);
@@ -50,8 +50,8 @@ TfrmParametros::TfrmParametros(QWidget *parent) : TfrmModelo(parent)
 
     m_binder->bindAmount(edtPercIOF, QStringLiteral("perc_IOF"));
     m_binder->bindAmount(edtCustoApolice, QStringLiteral("vlcustoapolice"));
-    Ui2::highlightFocusAll(this);
-    Ui2::nameUncaptionedControls(this);
+    FocusStyle::highlightAll(this);
+    AccessibleNames::nameUncaptioned(this);
     resize(330, 130);
 
     // The first row in edit; a new one when there is none.
@@ -80,7 +80,7 @@ void TfrmParametros::btnSairClick()
         }
     }
     // A failed save keeps the window open with what was typed.
-    if (!Formulario::gravar(this, m_binder, m_tbl))
+    if (!Forms::save(this, m_binder, m_tbl))
         return;
     m_tbl->close();
     close();

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/tfrmmodelo.h"
+#include "forms/tfrmmodelo.h"
 
 class QLineEdit;
 class QPushButton;
@@ -15,7 +15,7 @@ class TfrmParametros : public TfrmModelo
 public:
     explicit TfrmParametros(QWidget *parent);
 
-    RecordTable *tabela() const { return m_tbl; }
+    RecordTable *table() const { return m_tbl; }
 
     void btnSairClick();
 

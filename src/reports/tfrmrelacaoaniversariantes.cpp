@@ -1,4 +1,5 @@
 #include "tfrmrelacaoaniversariantes.h"
+#include "forms/forms.h"
 #include "forms/lookupcombo.h"
 #include "platform/formats.h"
 #include "platform/listmodel.h"
@@ -29,16 +30,6 @@ int diaMes(const DateEdit *edit, const QString &qual)
     return md;
 }
 
-QPushButton *botao(const QString &texto, const QString &nome)
-{
-    auto *b = new QPushButton(texto);
-    b->setObjectName(nome);
-    b->setMinimumWidth(80);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
 }
 
 TfrmRelacaoAniversariantes::TfrmRelacaoAniversariantes(QWidget *parent) : ReportFilterWindow(parent)
@@ -49,8 +40,8 @@ TfrmRelacaoAniversariantes::TfrmRelacaoAniversariantes(QWidget *parent) : Report
     setPeriodUsed(false);
 
     // Toolbar: "Anterior", "Próximo", "Imprimir" and, at the right, "Sair".
-    btnAnterior = botao(QStringLiteral("Anterior"), QStringLiteral("btnAnterior"));
-    btnProximo = botao(QStringLiteral("Próximo"), QStringLiteral("btnProximo"));
+    btnAnterior = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Anterior"), QStringLiteral("btnAnterior"));
+    btnProximo = Forms::toolbarButton(pnlBotoes(), QStringLiteral("Próximo"), QStringLiteral("btnProximo"));
     barra()->insertWidget(0, btnAnterior);
     barra()->insertWidget(1, btnProximo);
 

@@ -1,20 +1,14 @@
-#include "platform/formats.h"
-#include "platform/messages.h"
+#include "shell/appsetup.h"
 #include "shell/tfrmprincipal.h"
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(Msg::appTitle());
-    QApplication::setApplicationDisplayName(Msg::appTitle());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/vendral.png")));
-    Fmt::installLocale(&app);
+    AppSetup::apply(app);
 
     TfrmPrincipal principal;
-    QObject::connect(&principal, &TfrmPrincipal::programaEncerrado, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&principal, &TfrmPrincipal::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!principal.initialize())
         return 1;
     principal.show();

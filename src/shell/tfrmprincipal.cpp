@@ -1,10 +1,11 @@
 #include "tfrmprincipal.h"
-#include "acoes.h"
-#include "barrastatus.h"
-#include "configuracao.h"
-#include "janelas.h"
+#include "actions.h"
+#include "configfiles.h"
+#include "statuspanels.h"
 #include "tlogin.h"
-#include "data/usuariologado.h"
+#include "windowtable.h"
+#include "data/session.h"
+#include "forms/windowrunner.h"
 #include "platform/appsettings.h"
 #include "platform/appversion.h"
 #include "platform/database.h"
@@ -27,31 +28,27 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 // The pictures live in the core library; make sure its resources are linked and registered.
-static void registrarRecursos()
+static void registerResources()
 {
     Q_INIT_RESOURCE(resources);
 }
 
 namespace {
 
-TfrmPrincipal *g_instancia = nullptr;
-QSqlRecord g_queryLogin;
-int g_codEmpresa = 0;
-bool g_filtrarParametros = false;
-
 const QString CaptionBase = QStringLiteral("Vendral - Gerenciamento de Seguradora");
 
 // Information bar: the panels the login writes.
-constexpr int PainelCodigo = 2;
-constexpr int PainelLogin = 3;
+constexpr int CodePanel = 2;
+constexpr int LoginPanel = 3;
 
 // The client area: the background picture stretched over the whole area (cropped, never distorted).
-class PainelFundo : public QWidget
+class Background : public QWidget
 {
 public:
-    explicit PainelFundo(QWidget *parent) : QWidget(parent), m_imagem(QStringLiteral(":/shell/fundo.jpg"))
+    explicit Background(QWidget *parent) : QWidget(parent), m_imagem(QStringLiteral(":/shell/fundo.jpg"))
     {
         setObjectName(QStringLiteral("imgFundo"));
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -83,81 +80,67 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    registrarRecursos();
-    g_instancia = this;
+    registerResources();
     // A new main window starts a new run: nobody logged in, the unfiltered parameters query.
-    g_queryLogin = QSqlRecord();
-    g_codEmpresa = 0;
-    g_filtrarParametros = false;
+    Session::clear();
 
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(CaptionBase);
     setWindowIcon(QIcon(QStringLiteral(":/shell/vendral.png")));
-    montarMenu();
-    montarFerramentas();
-    montarAreaCliente();
+    buildMenu();
+    buildToolbar();
+    buildClientArea();
 
     m_tmrRelogio = new QTimer(this);
     m_tmrRelogio->setObjectName(QStringLiteral("tmrRelogio"));
     m_tmrRelogio->setInterval(1000);
-    connect(m_tmrRelogio, &QTimer::timeout, this, &TfrmPrincipal::atualizarRelogio);
+    connect(m_tmrRelogio, &QTimer::timeout, this, &TfrmPrincipal::updateClock);
     m_tmrRelogio->start();
 
-    atualizarAcoes();
-}
-
-TfrmPrincipal::~TfrmPrincipal()
-{
-    if (g_instancia == this)
-        g_instancia = nullptr;
-}
-
-TfrmPrincipal *TfrmPrincipal::instance()
-{
-    return g_instancia;
+    updateActions();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Layout
 
-QAction *TfrmPrincipal::criarAcao(const QString &nome)
+QAction *TfrmPrincipal::createAction(const QString &name)
 {
-    const Acao *def = Acoes::buscar(nome);
+    const Action *def = Actions::find(name);
     Q_ASSERT(def);
     auto *a = new QAction(def->caption, this);
-    a->setObjectName(def->nome);
-    a->setProperty("categoria", def->categoria);
-    a->setProperty("direito", def->direito);
+    a->setObjectName(def->name);
+    a->setProperty("category", def->category);
+    a->setProperty("right", def->right);
     a->setStatusTip(def->caption);
-    connect(a, &QAction::triggered, this, [this, nome] { executarAcao(nome); });
-    m_acoes.insert(nome, a);
+    connect(a, &QAction::triggered, this, [this, name] { runAction(name); });
+    m_actions.insert(name, a);
     return a;
 }
 
-void TfrmPrincipal::montarMenu()
+void TfrmPrincipal::buildMenu()
 {
     QMenuBar *barra = menuBar();
     barra->setObjectName(QStringLiteral("MainMenu"));
     auto menu = [this, barra](QMenu *pai, const QString &titulo, const QString &nome) {
         QMenu *m = pai ? pai->addMenu(titulo) : barra->addMenu(titulo);
         m->setObjectName(nome);
-        connect(m, &QMenu::aboutToShow, this, &TfrmPrincipal::atualizarAcoes);
+        connect(m, &QMenu::aboutToShow, this, &TfrmPrincipal::updateActions);
         return m;
     };
 
     QMenu *cadastros = menu(nullptr, QStringLiteral("Cadastros"), QStringLiteral("mnuCadastros"));
     QMenu *empresa = menu(cadastros, QStringLiteral("&Empresa"), QStringLiteral("mnuEmpresa"));
     for (const char *n : {"CadUsuario", "CadPerfil", "CadParametros", "CadEmpresa"})
-        empresa->addAction(criarAcao(QString::fromLatin1(n)));
-    cadastros->addAction(criarAcao(QStringLiteral("CadCliente")));
+        empresa->addAction(createAction(QString::fromLatin1(n)));
+    cadastros->addAction(createAction(QStringLiteral("CadCliente")));
     QMenu *basicos = menu(cadastros, QStringLiteral("Cadastros Básicos"), QStringLiteral("mnuCadastrosBasicos"));
-    basicos->addAction(criarAcao(QStringLiteral("CadSeguradora")));
-    basicos->addAction(criarAcao(QStringLiteral("CadCorretores")));
-    basicos->addAction(criarAcao(QStringLiteral("CadFunc")));
+    basicos->addAction(createAction(QStringLiteral("CadSeguradora")));
+    basicos->addAction(createAction(QStringLiteral("CadCorretores")));
+    basicos->addAction(createAction(QStringLiteral("CadFunc")));
     basicos->addSeparator();
-    basicos->addAction(criarAcao(QStringLiteral("CadRamos")));
-    basicos->addAction(criarAcao(QStringLiteral("CadUso")));
-    basicos->addAction(criarAcao(QStringLiteral("CadCobertura")));
+    basicos->addAction(createAction(QStringLiteral("CadRamos")));
+    basicos->addAction(createAction(QStringLiteral("CadUso")));
+    basicos->addAction(createAction(QStringLiteral("CadCobertura")));
     cadastros->addSeparator();
     m_actLogoff = cadastros->addAction(QStringLiteral("Logoff:"));
     m_actLogoff->setObjectName(QStringLiteral("Logoff"));
@@ -168,48 +151,48 @@ void TfrmPrincipal::montarMenu()
     connect(m_actSair, &QAction::triggered, this, &TfrmPrincipal::btnSairClick);
 
     QMenu *operacoes = menu(nullptr, QStringLiteral("Operações"), QStringLiteral("mnuOperacoes"));
-    operacoes->addAction(criarAcao(QStringLiteral("OpSeguros")));
+    operacoes->addAction(createAction(QStringLiteral("OpSeguros")));
     operacoes->addSeparator();
-    operacoes->addAction(criarAcao(QStringLiteral("OpBaixaComissao")));
-    operacoes->addAction(criarAcao(QStringLiteral("OpBaixaComissCorretor")));
+    operacoes->addAction(createAction(QStringLiteral("OpBaixaComissao")));
+    operacoes->addAction(createAction(QStringLiteral("OpBaixaComissCorretor")));
     operacoes->addSeparator();
-    operacoes->addAction(criarAcao(QStringLiteral("OpReciboAvulso")));
+    operacoes->addAction(createAction(QStringLiteral("OpReciboAvulso")));
 
     QMenu *relatorios = menu(nullptr, QStringLiteral("Relatórios"), QStringLiteral("mnuRelatorios"));
-    relatorios->addAction(criarAcao(QStringLiteral("RelReciboComiss")));
+    relatorios->addAction(createAction(QStringLiteral("RelReciboComiss")));
     relatorios->addSeparator();
-    relatorios->addAction(criarAcao(QStringLiteral("RelDesempenho")));
+    relatorios->addAction(createAction(QStringLiteral("RelDesempenho")));
     relatorios->addSeparator();
     for (const char *n : {"RelProdSintetico", "RelComissAnalitico", "RelComissoesPagas", "RelComissPendente"})
-        relatorios->addAction(criarAcao(QString::fromLatin1(n)));
+        relatorios->addAction(createAction(QString::fromLatin1(n)));
     relatorios->addSeparator();
     QMenu *analises = menu(relatorios, QStringLiteral("Análises de Vendas"), QStringLiteral("mnuAnalises"));
-    analises->addAction(criarAcao(QStringLiteral("RelEvolSeguradora")));
-    analises->addAction(criarAcao(QStringLiteral("RelEvolRamo")));
+    analises->addAction(createAction(QStringLiteral("RelEvolSeguradora")));
+    analises->addAction(createAction(QStringLiteral("RelEvolRamo")));
     relatorios->addSeparator();
-    relatorios->addAction(criarAcao(QStringLiteral("RelAniversariantes")));
+    relatorios->addAction(createAction(QStringLiteral("RelAniversariantes")));
     relatorios->addSeparator();
-    relatorios->addAction(criarAcao(QStringLiteral("RelComissPendenteCorretor")));
-    relatorios->addAction(criarAcao(QStringLiteral("RelComissPagasCorretor")));
+    relatorios->addAction(createAction(QStringLiteral("RelComissPendenteCorretor")));
+    relatorios->addAction(createAction(QStringLiteral("RelComissPagasCorretor")));
 
     QMenu *utilitarios = menu(nullptr, QStringLiteral("Utilitários"), QStringLiteral("mnuUtilitarios"));
     m_actBackup = utilitarios->addAction(QStringLiteral("Backup"));
     m_actBackup->setObjectName(QStringLiteral("Backup"));
-    connect(m_actBackup, &QAction::triggered, this, [this] { executarAcao(QStringLiteral("Backup")); });
+    connect(m_actBackup, &QAction::triggered, this, [this] { runAction(QStringLiteral("Backup")); });
 
     QMenu *sobre = menu(nullptr, QStringLiteral("Sobre"), QStringLiteral("mnuSobre"));
     m_actSistema = sobre->addAction(QStringLiteral("Sistema"));
     m_actSistema->setObjectName(QStringLiteral("Sistema"));
 
-    m_acoes.value(QStringLiteral("CadCliente"))->setIcon(QIcon(QStringLiteral(":/shell/clientes.png")));
-    m_acoes.value(QStringLiteral("OpSeguros"))->setIcon(QIcon(QStringLiteral(":/shell/seguros.png")));
+    m_actions.value(QStringLiteral("CadCliente"))->setIcon(QIcon(QStringLiteral(":/shell/clientes.png")));
+    m_actions.value(QStringLiteral("OpSeguros"))->setIcon(QIcon(QStringLiteral(":/shell/seguros.png")));
     m_actLogoff->setIcon(QIcon(QStringLiteral(":/shell/logoff.png")));
     m_actSair->setIcon(QIcon(QStringLiteral(":/shell/sair.png")));
 }
 
-void TfrmPrincipal::montarFerramentas()
+void TfrmPrincipal::buildToolbar()
 {
-    // Built into the central widget by montarAreaCliente(); here only the buttons.
+    // Built into the central widget by buildClientArea(); here only the buttons.
     auto botao = [this](const QString &nome) {
         auto *b = new QToolButton(this);
         b->setObjectName(nome);
@@ -221,9 +204,9 @@ void TfrmPrincipal::montarFerramentas()
         return b;
     };
     m_btnClientes = botao(QStringLiteral("btnClientes"));
-    m_btnClientes->setDefaultAction(m_acoes.value(QStringLiteral("CadCliente")));
+    m_btnClientes->setDefaultAction(m_actions.value(QStringLiteral("CadCliente")));
     m_btnSeguros = botao(QStringLiteral("btnSeguros"));
-    m_btnSeguros->setDefaultAction(m_acoes.value(QStringLiteral("OpSeguros")));
+    m_btnSeguros->setDefaultAction(m_actions.value(QStringLiteral("OpSeguros")));
     m_btnLogoff = botao(QStringLiteral("btnLogoff"));
     m_btnLogoff->setText(QStringLiteral("Logoff"));
     m_btnLogoff->setIcon(QIcon(QStringLiteral(":/shell/logoff.png")));
@@ -236,7 +219,7 @@ void TfrmPrincipal::montarFerramentas()
     connect(m_btnSair, &QToolButton::clicked, this, &TfrmPrincipal::btnSairClick);
 }
 
-void TfrmPrincipal::montarAreaCliente()
+void TfrmPrincipal::buildClientArea()
 {
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("pnlPrincipal"));
@@ -272,10 +255,10 @@ void TfrmPrincipal::montarAreaCliente()
 
     // The background picture with the greeting and the backup warning at its top left, hidden until
     // the login fills them.
-    m_fundo = new PainelFundo(central);
-    coluna->addWidget(m_fundo, 1);
+    m_background = new Background(central);
+    coluna->addWidget(m_background, 1);
 
-    m_lblSaudacao = new QLabel(m_fundo);
+    m_lblSaudacao = new QLabel(m_background);
     m_lblSaudacao->setObjectName(QStringLiteral("lblSaudacao"));
     QFont negrito = m_lblSaudacao->font();
     negrito.setBold(true);
@@ -285,7 +268,7 @@ void TfrmPrincipal::montarAreaCliente()
     m_lblSaudacao->move(10, 1);
     m_lblSaudacao->hide();
 
-    m_lblBackup = new QLabel(m_fundo);
+    m_lblBackup = new QLabel(m_background);
     m_lblBackup->setObjectName(QStringLiteral("lblBackup"));
     m_lblBackup->setStyleSheet(QStringLiteral(
         "color: #7a1010; background: rgba(255, 236, 179, 225); border: 1px solid #d9a400;"
@@ -294,38 +277,38 @@ void TfrmPrincipal::montarAreaCliente()
     m_lblBackup->hide();
 
     // The information bar: fourteen fixed panels; the login writes the user's code and name.
-    m_barInformacoes = new BarraStatus(central);
+    m_barInformacoes = new StatusPanels(central);
     m_barInformacoes->setObjectName(QStringLiteral("barInformacoes"));
     const QIcon icVendral(QStringLiteral(":/shell/vendral16.png"));
     const QIcon icUsuario(QStringLiteral(":/shell/usuario16.png"));
     const QIcon icBanco(QStringLiteral(":/shell/banco16.png"));
     const QIcon icServidor(QStringLiteral(":/shell/servidor16.png"));
     const QIcon icCorretora(QStringLiteral(":/shell/corretora16.png"));
-    m_barInformacoes->adicionarPainel(90, QStringLiteral("Vendral"), Qt::AlignLeft, &icVendral);
-    m_barInformacoes->adicionarPainel(84, QStringLiteral("Usuário:"), Qt::AlignLeft, &icUsuario);
-    m_barInformacoes->adicionarPainel(56, QString(), Qt::AlignCenter);
-    m_barInformacoes->adicionarPainel(120, QString());
-    m_barInformacoes->adicionarPainel(96, QStringLiteral("Servidor:"), Qt::AlignLeft, &icServidor);
-    m_barInformacoes->adicionarPainel(100, QString());
-    m_barInformacoes->adicionarPainel(76, QStringLiteral("Banco:"), Qt::AlignLeft, &icBanco);
-    m_barInformacoes->adicionarPainel(90, QString());
-    m_barInformacoes->adicionarPainel(60, QStringLiteral("Versão:"));
-    m_barInformacoes->adicionarPainel(84, AppVersion::text(), Qt::AlignCenter);
-    m_barInformacoes->adicionarPainel(176, QStringLiteral("Corretora de Seguros"), Qt::AlignLeft, &icCorretora);
-    m_barInformacoes->adicionarPainel(52, QStringLiteral("pt-BR"), Qt::AlignCenter);
-    m_barInformacoes->adicionarPainel(66, QStringLiteral("MariaDB"), Qt::AlignCenter);
-    m_barInformacoes->adicionarPainel(0, QString());
+    m_barInformacoes->addPanel(90, QStringLiteral("Vendral"), Qt::AlignLeft, &icVendral);
+    m_barInformacoes->addPanel(84, QStringLiteral("Usuário:"), Qt::AlignLeft, &icUsuario);
+    m_barInformacoes->addPanel(56, QString(), Qt::AlignCenter);
+    m_barInformacoes->addPanel(120, QString());
+    m_barInformacoes->addPanel(96, QStringLiteral("Servidor:"), Qt::AlignLeft, &icServidor);
+    m_barInformacoes->addPanel(100, QString());
+    m_barInformacoes->addPanel(76, QStringLiteral("Banco:"), Qt::AlignLeft, &icBanco);
+    m_barInformacoes->addPanel(90, QString());
+    m_barInformacoes->addPanel(60, QStringLiteral("Versão:"));
+    m_barInformacoes->addPanel(84, AppVersion::text(), Qt::AlignCenter);
+    m_barInformacoes->addPanel(176, QStringLiteral("Corretora de Seguros"), Qt::AlignLeft, &icCorretora);
+    m_barInformacoes->addPanel(52, QStringLiteral("pt-BR"), Qt::AlignCenter);
+    m_barInformacoes->addPanel(66, QStringLiteral("MariaDB"), Qt::AlignCenter);
+    m_barInformacoes->addPanel(0, QString());
     coluna->addWidget(m_barInformacoes);
 
     // The clock bar: clock, date, two empty panels.
-    m_barRelogio = new BarraStatus(central);
+    m_barRelogio = new StatusPanels(central);
     m_barRelogio->setObjectName(QStringLiteral("barRelogio"));
-    m_barRelogio->adicionarPainel(90, QString(), Qt::AlignCenter);
+    m_barRelogio->addPanel(90, QString(), Qt::AlignCenter);
     // 250 pixels, or what the longest date needs in this font.
     const int larguraData = fontMetrics().horizontalAdvance(QStringLiteral(" Hoje é quarta-feira , 30 de setembro de 2009")) + 16;
-    m_barRelogio->adicionarPainel(qMax(250, larguraData), QString());
-    m_barRelogio->adicionarPainel(400, QString());
-    m_barRelogio->adicionarPainel(50, QString());
+    m_barRelogio->addPanel(qMax(250, larguraData), QString());
+    m_barRelogio->addPanel(400, QString());
+    m_barRelogio->addPanel(50, QString());
     coluna->addWidget(m_barRelogio);
 
     setCentralWidget(central);
@@ -336,142 +319,198 @@ void TfrmPrincipal::montarAreaCliente()
 
 bool TfrmPrincipal::initialize()
 {
-    // 1. Maximised, as high and as wide as the screen.
-    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
-        setGeometry(tela->availableGeometry());
+    // 1. Maximised, as high and as wide as the screen, and not resizable.
+    fillScreen();
     setWindowState(windowState() | Qt::WindowMaximized);
     // 2. The caption with the version.
     setWindowTitle(CaptionBase + QStringLiteral(" - Versão: ") + AppVersion::text());
     // 3. "Sair" and "Logoff" sit at the right edge of the toolbar panel (its layout).
     // 4. The clock.
-    atualizarRelogio();
+    updateClock();
 
     // 5. sys.txt: the program's folder, the installation folder, the backup folder.
-    const QString arquivoSys = Configuracao::localizar(Configuracao::ArquivoSys, Configuracao::pastasSys());
+    const QString arquivoSys = ConfigFiles::find(ConfigFiles::SysFile, ConfigFiles::sysFolders());
     if (arquivoSys.isEmpty()) {
         Msg::show(this, QMessageBox::Critical, QStringLiteral("Atenção!"),
                   QStringLiteral("Está faltando o arquivo de configuração do sistema procure o resposável pelo sistema"));
-        terminarSemConexao();
+        endWithoutConnection();
         return false;
     }
     // 6. Its first line, exactly as it stands, is the host.
     QString host;
     QString erro;
-    if (!Configuracao::primeiraLinha(arquivoSys, &host, &erro)) {
+    if (!ConfigFiles::firstLine(arquivoSys, &host, &erro)) {
         Msg::error(this, erro);
-        terminarSemConexao();
+        endWithoutConnection();
         return false;
     }
     // 7. The connection is closed (opened again below on that host).
     Database::close();
     // 8. banco.txt: the program's folder, then the backup folder; else "zirera".
-    QString banco = Configuracao::BancoPadrao;
-    const QString arquivoBanco = Configuracao::localizar(Configuracao::ArquivoBanco, Configuracao::pastasBanco());
-    if (!arquivoBanco.isEmpty() && !Configuracao::primeiraLinha(arquivoBanco, &banco, &erro)) {
+    QString banco = ConfigFiles::DefaultDatabase;
+    const QString arquivoBanco = ConfigFiles::find(ConfigFiles::DatabaseFile, ConfigFiles::databaseFolders());
+    if (!arquivoBanco.isEmpty() && !ConfigFiles::firstLine(arquivoBanco, &banco, &erro)) {
         Msg::error(this, erro);
-        terminarSemConexao();
+        endWithoutConnection();
         return false;
     }
     const AppSettings settings =
         AppSettings::load(QDir(SystemServices::instance().programDir()).filePath(AppSettings::fileName()));
-    m_barInformacoes->setTexto(5, host);
-    m_barInformacoes->setTexto(7, banco);
+    m_barInformacoes->setText(5, host);
+    m_barInformacoes->setText(7, banco);
     // 9. The connection.
     try {
         Database::open(host, banco, settings);
     } catch (const DbError &e) {
         Msg::dbError(this, e);
-        terminarSemConexao();
+        endWithoutConnection();
         return false;
     }
     return true;
 }
 
-void TfrmPrincipal::terminarSemConexao()
+void TfrmPrincipal::fillScreen()
 {
-    m_encerrado = true;
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame the window system draws around the window is known once the window is shown.
+    const QRect area = screen->availableGeometry();
+    m_frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    m_filling = true;
+    setFixedSize(area.size().shrunkBy(m_frame));
+    move(area.topLeft());
+    m_filling = false;
+}
+
+void TfrmPrincipal::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // Once the window system has framed the window, its size is fitted again inside the frame.
+    if (!m_filling && minimumSize() == maximumSize() && windowHandle() && windowHandle()->frameMargins() != m_frame)
+        fillScreen();
+}
+
+void TfrmPrincipal::endWithoutConnection()
+{
+    m_ended = true;
     m_tmrRelogio->stop();
     Database::close();
-    emit programaEncerrado();
+    emit programEnded();
 }
 
 bool TfrmPrincipal::event(QEvent *event)
 {
     // Activation writes the date and, the first time, opens the login. The first showing counts as
     // the first activation too: without a window manager the window may never be activated.
-    if (!m_encerrado && (event->type() == QEvent::WindowActivate
-                         || (event->type() == QEvent::Show && !m_loginAberto)))
+    if (!m_ended && (event->type() == QEvent::WindowActivate
+                         || (event->type() == QEvent::Show && !m_loginOpened)))
         QTimer::singleShot(0, this, &TfrmPrincipal::FormActivate);
     return QMainWindow::event(event);
 }
 
 void TfrmPrincipal::FormActivate()
 {
-    if (m_encerrado)
+    if (m_ended)
         return;
-    escreverData();
-    if (m_loginAberto)
+    writeDate();
+    if (m_loginOpened)
         return;
     // The login dialog opens once, at the first activation.
-    m_loginAberto = true;
-    switch (abrirLogin()) {
-    case TLogin::Logado:
+    m_loginOpened = true;
+    switch (openLogin().outcome) {
+    case LoginResult::LoggedIn:
         break;
-    case TLogin::Inativo:
-        encerrar(true);
+    case LoginResult::Inactive:
+        end(true);
         break;
-    case TLogin::Cancelado:
-    case TLogin::SemFilial:
-    default:
-        encerrar(false);
+    case LoginResult::Cancelled:
+    case LoginResult::NoBranch:
+        end(false);
         break;
     }
 }
 
-int TfrmPrincipal::abrirLogin()
+LoginResult TfrmPrincipal::openLogin()
 {
-    auto *dialogo = new TLogin(this);
-    const int resultado = dialogo->exec();
-    delete dialogo;
-    atualizarAcoes();
-    return resultado;
+    auto *dialog = new TLogin(this);
+    dialog->exec();
+    const LoginResult result = dialog->loginResult();
+    delete dialog;
+    applyLogin(result);
+    updateActions();
+    return result;
 }
 
-void TfrmPrincipal::encerrar(bool registrarSaida)
+void TfrmPrincipal::applyLogin(const LoginResult &r)
 {
-    if (m_encerrado)
+    switch (r.outcome) {
+    case LoginResult::LoggedIn: {
+        Session::setUser(r.login, r.code);
+        Session::setRights(r.rights);
+        Session::setCompany(r.companyCode, r.branchParameters);
+        showUser(r.code, r.login);
+        m_lblSaudacao->setText(r.greeting);
+        m_lblSaudacao->adjustSize();
+        m_lblSaudacao->move(m_lblSaudacao->x(), 1);
+        m_lblSaudacao->show();
+        m_lblBackup->setText(r.backupText);
+        m_lblBackup->adjustSize();
+        m_lblBackup->setVisible(r.backupOld);
+        const QString logoff = QStringLiteral("Logoff de: ") + r.rowLogin;
+        m_actLogoff->setText(logoff);
+        m_actLogoff->setToolTip(logoff);
+        m_actLogoff->setStatusTip(logoff);
+        m_btnLogoff->setText(logoff);
+        break;
+    }
+    case LoginResult::Inactive:
+        // Only for the exit record the program now writes: no rights.
+        Session::setUser(r.login, r.code);
+        showUser(r.code, r.login);
+        break;
+    case LoginResult::Cancelled:
+    case LoginResult::NoBranch:
+        break;
+    }
+}
+
+void TfrmPrincipal::end(bool exitRecord)
+{
+    if (m_ended)
         return;
-    m_registrarSaida = registrarSaida;
+    m_writeExitRecord = exitRecord;
     close();
 }
 
 void TfrmPrincipal::closeEvent(QCloseEvent *event)
 {
-    if (!m_encerrado) {
+    if (!m_ended) {
         // The exit steps: the exit record when someone is logged in, then the connection closed.
-        if (m_registrarSaida && !UsuarioLogado.isEmpty())
-            gravarRegistroSaida();
-        m_encerrado = true;
+        if (m_writeExitRecord && !Session::UsuarioLogado().isEmpty())
+            writeExitRecord();
+        m_ended = true;
         m_tmrRelogio->stop();
         Database::close();
-        emit programaEncerrado();
+        emit programEnded();
     }
     event->accept();
 }
 
 void TfrmPrincipal::btnSairClick()
 {
-    encerrar(true);
+    end(true);
 }
 
-bool TfrmPrincipal::gravarRegistroSaida()
+bool TfrmPrincipal::writeExitRecord()
 {
     const SystemServices &s = SystemServices::instance();
-    const QDateTime agora = s.now();
-    const QVariant codigo = CodUsuarioLogado.isEmpty() ? Sql::nullInt() : QVariant(CodUsuarioLogado.toInt());
+    const QDateTime now = s.now();
+    const QString code = Session::CodUsuarioLogado();
+    const QVariant codeValue = code.isEmpty() ? Sql::nullInt() : QVariant(code.toInt());
     try {
         Sql::exec(QStringLiteral("insert into login (data,hora,codusuario,usuario,tipo,ip,host)  values (?,?,?,?,?,?,?)"),
-                  {agora.date(), agora.time().toString(QStringLiteral("HH:mm:ss")), codigo, UsuarioLogado,
+                  {now.date(), now.time().toString(QStringLiteral("HH:mm:ss")), codeValue, Session::UsuarioLogado(),
                    QStringLiteral("S"), s.ipv4Address(), s.hostName().left(255)},
                   QStringLiteral("Gravação do registro de saída"));
     } catch (const DbError &e) {
@@ -483,28 +522,25 @@ bool TfrmPrincipal::gravarRegistroSaida()
 
 void TfrmPrincipal::mnuLogoffClick()
 {
-    // 1. The user's row is closed; no action is enabled while the new dialog is open.
-    fecharQueryLogin();
-    atualizarAcoes();
-    // 2. A new login dialog.
-    const int resultado = abrirLogin();
-    // 3. The exit record with the state as it now stands.
-    switch (resultado) {
-    case TLogin::Logado:
-        gravarRegistroSaida();
+    // 1. The user's rights are closed; no action is enabled while the new dialog is open.
+    Session::closeRights();
+    updateActions();
+    // 2. A new login dialog, 3. the exit record with the state as it now stands.
+    switch (openLogin().outcome) {
+    case LoginResult::LoggedIn:
+        writeExitRecord();
         break;
-    case TLogin::Cancelado:
-        if (!UsuarioLogado.isEmpty())
-            gravarRegistroSaida();
-        encerrar(false);
+    case LoginResult::Cancelled:
+        if (!Session::UsuarioLogado().isEmpty())
+            writeExitRecord();
+        end(false);
         break;
-    case TLogin::Inativo:
+    case LoginResult::Inactive:
         // The refused user's exit record, written by the exit steps.
-        encerrar(true);
+        end(true);
         break;
-    case TLogin::SemFilial:
-    default:
-        encerrar(false);
+    case LoginResult::NoBranch:
+        end(false);
         break;
     }
 }
@@ -518,36 +554,28 @@ void TfrmPrincipal::btnLogoffClick()
 // ---------------------------------------------------------------------------------------------------
 // Clock, date, logged-in user
 
-void TfrmPrincipal::atualizarRelogio()
+void TfrmPrincipal::updateClock()
 {
-    m_barRelogio->setTexto(0, SystemServices::instance().now().time().toString(QStringLiteral("HH:mm:ss")));
+    m_barRelogio->setText(0, SystemServices::instance().now().time().toString(QStringLiteral("HH:mm:ss")));
 }
 
-void TfrmPrincipal::escreverData()
+void TfrmPrincipal::writeDate()
 {
     const QDate hoje = SystemServices::instance().now().date();
     const QLocale local;
-    m_barRelogio->setTexto(1, QStringLiteral(" Hoje é %1 , %2 de %3 de %4")
+    m_barRelogio->setText(1, QStringLiteral(" Hoje é %1 , %2 de %3 de %4")
                                   .arg(local.dayName(hoje.dayOfWeek(), QLocale::LongFormat))
                                   .arg(hoje.day(), 2, 10, QLatin1Char('0'))
                                   .arg(local.monthName(hoje.month(), QLocale::LongFormat))
                                   .arg(hoje.year()));
 }
 
-void TfrmPrincipal::mostrarUsuario(const QString &codigo, const QString &nome)
+void TfrmPrincipal::showUser(const QString &code, const QString &name)
 {
-    m_btnLogoff->setText(QStringLiteral("LogOff de ") + nome);
-    m_barInformacoes->setTexto(PainelLogin, nome);
+    m_barInformacoes->setText(LoginPanel, name);
     bool ok = false;
-    const int n = codigo.toInt(&ok);
-    m_barInformacoes->setTexto(PainelCodigo, ok ? QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')) : codigo);
-}
-
-void TfrmPrincipal::mostrarBackup(const QString &texto)
-{
-    m_lblBackup->setText(texto);
-    m_lblBackup->adjustSize();
-    m_lblBackup->show();
+    const int n = code.toInt(&ok);
+    m_barInformacoes->setText(CodePanel, ok ? QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')) : code);
 }
 
 void TfrmPrincipal::keyPressEvent(QKeyEvent *event)
@@ -571,77 +599,29 @@ void TfrmPrincipal::keyPressEvent(QKeyEvent *event)
 // ---------------------------------------------------------------------------------------------------
 // Actions and rights
 
-QAction *TfrmPrincipal::acao(const QString &nome) const
+QAction *TfrmPrincipal::action(const QString &name) const
 {
-    if (QAction *a = m_acoes.value(nome))
+    if (QAction *a = m_actions.value(name))
         return a;
     for (QAction *a : {m_actLogoff, m_actSair, m_actBackup, m_actSistema})
-        if (a && a->objectName() == nome)
+        if (a && a->objectName() == name)
             return a;
     return nullptr;
 }
 
-void TfrmPrincipal::atualizarAcoes()
+void TfrmPrincipal::updateActions()
 {
-    for (const Acao &def : Acoes::todas())
-        if (QAction *a = m_acoes.value(def.nome))
-            a->setEnabled(Acoes::concedido(g_queryLogin, def.direito));
+    for (const Action &def : Actions::all())
+        if (QAction *a = m_actions.value(def.name))
+            a->setEnabled(Actions::granted(def.right));
 }
 
-void TfrmPrincipal::executarAcao(const QString &nome)
+void TfrmPrincipal::runAction(const QString &name)
 {
-    const Janelas::Fabrica fabrica = Janelas::fabrica(nome);
-    if (!fabrica) {
+    const WindowRunner::Factory factory = WindowTable::factory(name);
+    if (!factory) {
         Msg::notAvailable(this);
         return;
     }
-    Janelas::executar(this, fabrica);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Logged-in state and parameters
-
-QSqlRecord TfrmPrincipal::QueryLogin()
-{
-    return g_queryLogin;
-}
-
-void TfrmPrincipal::setQueryLogin(const QSqlRecord &linha)
-{
-    g_queryLogin = linha;
-}
-
-void TfrmPrincipal::fecharQueryLogin()
-{
-    g_queryLogin = QSqlRecord();
-}
-
-QString TfrmPrincipal::parametrosSql()
-{
-    if (g_filtrarParametros)
-        return QStringLiteral("select * from cadparametos where codempresa=%1").arg(g_codEmpresa);
-    return QStringLiteral("select * from cadparametos");
-}
-
-QSqlRecord TfrmPrincipal::parametros()
-{
-    const QString finalidade = QStringLiteral("Leitura dos parâmetros do sistema");
-    QSqlQuery q = g_filtrarParametros
-                      ? Sql::exec(QStringLiteral("select * from cadparametos where codempresa=?"), {g_codEmpresa}, finalidade)
-                      : Sql::exec(QStringLiteral("select * from cadparametos"), {}, finalidade);
-    if (q.next())
-        return q.record();
-    return QSqlRecord();
-}
-
-int TfrmPrincipal::codEmpresa()
-{
-    return g_codEmpresa;
-}
-
-void TfrmPrincipal::setEmpresa(int codigo, bool filtrarParametros)
-{
-    g_codEmpresa = codigo;
-    if (filtrarParametros)
-        g_filtrarParametros = true;
+    WindowRunner::run(this, factory);
 }

@@ -1,60 +1,37 @@
 #pragma once
+#include "loginresult.h"
 #include <QHash>
 #include <QMainWindow>
-#include <QSqlRecord>
+#include <QMargins>
 #include <QString>
 
-class BarraStatus;
+class StatusPanels;
 class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
 class QToolButton;
-class TLogin;
 
 // The main window: menu, toolbar, background, status bars and clock; it opens the shared connection,
-// runs the login, holds the logged-in user's state and the parameters row for the whole run, enables
-// each action by the user's rights and writes the exit record.
-//
-// Later windows read the logged-in user from UsuarioLogado / CodUsuarioLogado (data/usuariologado.h),
-// the user's joined cadusuario+cadperfil row from TfrmPrincipal::QueryLogin(), and the parameters row
-// that applies (the user's branch, or the first row) from TfrmPrincipal::parametros().
+// runs the login and applies its result to the session (data/session.h: the logged-in user, rights,
+// company and parameters, which every window reads), enables each action by the user's rights and
+// writes the exit record.
 class TfrmPrincipal : public QMainWindow
 {
     Q_OBJECT
 public:
+    // A new main window starts a new run: the session is cleared.
     explicit TfrmPrincipal(QWidget *parent = nullptr);
-    ~TfrmPrincipal() override;
-
-    // The main window of the run (nullptr when none exists).
-    static TfrmPrincipal *instance();
 
     // The creation steps: maximised, caption with the version, clock, sys.txt / banco.txt /
     // vendral.ini, connection opened. False, after telling the user why, when the program must end
-    // (ended() is then true and programaEncerrado() was emitted).
+    // (ended() is then true and programEnded() was emitted).
     bool initialize();
     // Whether the program has ended (exit steps run, or ended without them).
-    bool ended() const { return m_encerrado; }
-
-    // The logged-in user's joined cadusuario+cadperfil row, as read at login; an empty record while
-    // nobody is logged in or during a logoff.
-    static QSqlRecord QueryLogin();
-    static void setQueryLogin(const QSqlRecord &linha);
-    static void fecharQueryLogin();
-
-    // The parameters row that applies, read from the server on each call: the first row of
-    // cadparametos, or, after a login that chose the user's branch, that branch's row. An empty record
-    // when there is none. Throws DbError.
-    static QSqlRecord parametros();
-    // The statement of the parameters query, as the program has always described it.
-    static QString parametrosSql();
-    // The company code: the first company row's, or the user's branch.
-    static int codEmpresa();
-    // Sets the company code; with `filtrarParametros` the parameters query is re-pointed to it.
-    static void setEmpresa(int codigo, bool filtrarParametros);
+    bool ended() const { return m_ended; }
 
     // The action with this objectName ("CadCliente", ...), or nullptr.
-    QAction *acao(const QString &nome) const;
+    QAction *action(const QString &name) const;
     QAction *actLogoff() const { return m_actLogoff; }
     QAction *actSair() const { return m_actSair; }
     QAction *actBackup() const { return m_actBackup; }
@@ -63,56 +40,58 @@ public:
     QToolButton *btnSair() const { return m_btnSair; }
     QLabel *lblSaudacao() const { return m_lblSaudacao; }
     QLabel *lblBackup() const { return m_lblBackup; }
-    BarraStatus *barInformacoes() const { return m_barInformacoes; }
-    BarraStatus *barRelogio() const { return m_barRelogio; }
+    StatusPanels *barInformacoes() const { return m_barInformacoes; }
+    StatusPanels *barRelogio() const { return m_barRelogio; }
 
-    // Each action enabled exactly when its rights column in QueryLogin() reads "S".
-    void atualizarAcoes();
+    // Each action enabled exactly when its rights column in Session::QueryLogin() reads "S".
+    void updateActions();
+    // Applies what a login dialog handed back: the session's user, rights and company, and the user,
+    // greeting, backup warning and logoff captions on this window. A refused user is recorded for the
+    // exit record only; a cancelled login changes nothing.
+    void applyLogin(const LoginResult &result);
 
 public slots:
     // Activation: writes the date panel; the first time, opens the login dialog.
     void FormActivate();
     // Runs an action: its window created with this window as owner, shown modally and destroyed; an
     // action whose window does not exist yet says so.
-    void executarAcao(const QString &nome);
-    // The logoff menu entry: closes the user's row, opens a new login dialog, writes the exit record.
+    void runAction(const QString &name);
+    // The logoff menu entry: closes the user's rights, opens a new login dialog, writes the exit record.
     void mnuLogoffClick();
     // The toolbar's "Logoff": asks first.
     void btnLogoffClick();
     // "Sair": the exit steps (exit record when someone is logged in, connection closed, program ended).
     void btnSairClick();
     // Writes the exit record of the logged-in user; shows the error and returns false on failure.
-    bool gravarRegistroSaida();
+    bool writeExitRecord();
 
 signals:
     // The program has ended; main() quits the event loop on it.
-    void programaEncerrado();
+    void programEnded();
 
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
-    friend class TLogin;
+    // The window's size fixed to the screen's available area (inside the window system's frame).
+    void fillScreen();
+    void buildMenu();
+    void buildToolbar();
+    void buildClientArea();
+    QAction *createAction(const QString &name);
+    // Opens a login dialog modally, destroys it and applies its result.
+    LoginResult openLogin();
+    // Ends the program: with `exitRecord` the exit record is written when someone is logged in.
+    void end(bool exitRecord);
+    void updateClock();
+    void writeDate();
+    void endWithoutConnection();
+    void showUser(const QString &code, const QString &name);
 
-    void montarMenu();
-    void montarFerramentas();
-    void montarAreaCliente();
-    QAction *criarAcao(const QString &nome);
-    // Opens a login dialog modally and destroys it; returns TLogin::Resultado.
-    int abrirLogin();
-    // Ends the program: with `registrarSaida` the exit record is written when someone is logged in.
-    void encerrar(bool registrarSaida);
-    void atualizarRelogio();
-    void escreverData();
-    void terminarSemConexao();
-
-    // Written by the login.
-    void mostrarUsuario(const QString &codigo, const QString &nome);
-    void mostrarBackup(const QString &texto);
-
-    QHash<QString, QAction *> m_acoes;
+    QHash<QString, QAction *> m_actions;
     QAction *m_actLogoff = nullptr;
     QAction *m_actSair = nullptr;
     QAction *m_actBackup = nullptr;
@@ -121,13 +100,15 @@ private:
     QToolButton *m_btnSeguros = nullptr;
     QToolButton *m_btnLogoff = nullptr;
     QToolButton *m_btnSair = nullptr;
-    QWidget *m_fundo = nullptr;
+    QWidget *m_background = nullptr;
     QLabel *m_lblSaudacao = nullptr;
     QLabel *m_lblBackup = nullptr;
-    BarraStatus *m_barInformacoes = nullptr;
-    BarraStatus *m_barRelogio = nullptr;
+    StatusPanels *m_barInformacoes = nullptr;
+    StatusPanels *m_barRelogio = nullptr;
     QTimer *m_tmrRelogio = nullptr;
-    bool m_loginAberto = false;
-    bool m_encerrado = false;
-    bool m_registrarSaida = true;
+    bool m_loginOpened = false;
+    bool m_ended = false;
+    bool m_writeExitRecord = true;
+    QMargins m_frame;
+    bool m_filling = false;
 };

@@ -1,7 +1,6 @@
 #include "tlogin.h"
-#include "tfrmprincipal.h"
-#include "barrastatus.h"
-#include "data/usuariologado.h"
+#include "data/parameterstatements.h"
+#include "data/session.h"
 #include "platform/database.h"
 #include "platform/dberror.h"
 #include "platform/messages.h"
@@ -9,7 +8,6 @@
 #include "platform/sql.h"
 #include "platform/systemservices.h"
 #include "platform/widgets.h"
-#include <QAction>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,42 +17,35 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
-#include <QToolButton>
 
 namespace {
 
-const QString SelecaoUsuario = QStringLiteral(
+const QString UserSelect = QStringLiteral(
     "select * from cadusuario, cadperfil where cadusuario.perfil=cadperfil.codperfil ");
-
-// What the login changes on the main window, restored when the command fails with an error.
-struct Estado {
-    QString usuario, codigo, botaoLogoff, menuLogoff, dicaLogoff, painelCodigo, painelLogin;
-};
 
 }
 
-TLogin::TLogin(TfrmPrincipal *principal)
-    : QDialog(principal, Qt::Dialog | Qt::FramelessWindowHint), m_principal(principal),
-      m_fundo(QStringLiteral(":/shell/login.png"))
+TLogin::TLogin(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_background(QStringLiteral(":/shell/login.png"))
 {
     setObjectName(QStringLiteral("Login"));
     setWindowTitle(QStringLiteral("Login do Sistema"));
-    setFixedSize(Largura, Altura);
+    setFixedSize(Width, Height);
     setWindowOpacity(220.0 / 255.0);
 
-    auto *titulo = new QLabel(QStringLiteral("Login do Sistema"), this);
-    titulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont fonte = titulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(13);
-    titulo->setFont(fonte);
-    titulo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    titulo->setGeometry(124, 14, 250, 26);
+    auto *title = new QLabel(QStringLiteral("Login do Sistema"), this);
+    title->setObjectName(QStringLiteral("lblTitulo"));
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSize(13);
+    title->setFont(font);
+    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    title->setGeometry(124, 14, 250, 26);
 
-    const QString estiloRotulo = QStringLiteral("color: #e8eefc; background: transparent; font-weight: bold;");
+    const QString captionStyle = QStringLiteral("color: #e8eefc; background: transparent; font-weight: bold;");
     auto *lblNome = new QLabel(QStringLiteral("Usuário:"), this);
     lblNome->setObjectName(QStringLiteral("lblUsuario"));
-    lblNome->setStyleSheet(estiloRotulo);
+    lblNome->setStyleSheet(captionStyle);
     lblNome->setGeometry(124, 58, 70, 24);
     ValorNome = new UpperLineEdit(15, this);
     ValorNome->setObjectName(QStringLiteral("ValorNome"));
@@ -63,7 +54,7 @@ TLogin::TLogin(TfrmPrincipal *principal)
 
     auto *lblSenha = new QLabel(QStringLiteral("Senha:"), this);
     lblSenha->setObjectName(QStringLiteral("lblSenha"));
-    lblSenha->setStyleSheet(estiloRotulo);
+    lblSenha->setStyleSheet(captionStyle);
     lblSenha->setGeometry(124, 94, 70, 24);
     ValorSenha = new LowerLineEdit(7, this);
     ValorSenha->setObjectName(QStringLiteral("ValorSenha"));
@@ -71,30 +62,30 @@ TLogin::TLogin(TfrmPrincipal *principal)
     ValorSenha->setGeometry(196, 93, 110, 26);
     lblSenha->setBuddy(ValorSenha);
 
-    // Yellow while focused, white otherwise (the style sheet draws what Ui2::highlightFocus sets).
-    const QString estiloCampo = QStringLiteral(
+    // Yellow while focused, white otherwise (the style sheet draws what FocusStyle::highlight sets).
+    const QString fieldStyle = QStringLiteral(
         "QLineEdit { border: 1px solid #7f93bd; border-radius: 3px; padding: 1px 4px; color: #101828;"
         " background: white; }"
         "QLineEdit:focus { background: yellow; border-color: #e9b949; }");
-    ValorNome->setStyleSheet(estiloCampo);
-    ValorSenha->setStyleSheet(estiloCampo);
-    Ui2::highlightFocus(ValorNome);
-    Ui2::highlightFocus(ValorSenha);
+    ValorNome->setStyleSheet(fieldStyle);
+    ValorSenha->setStyleSheet(fieldStyle);
+    FocusStyle::highlight(ValorNome);
+    FocusStyle::highlight(ValorSenha);
 
-    auto *dica = new QLabel(QStringLiteral("Enter confirma  ·  Esc cancela"), this);
-    dica->setObjectName(QStringLiteral("lblDica"));
-    dica->setStyleSheet(QStringLiteral("color: #9fb2d8; background: transparent; font-size: 8pt;"));
-    dica->setGeometry(124, 138, 250, 18);
+    auto *hint = new QLabel(QStringLiteral("Enter confirma  ·  Esc cancela"), this);
+    hint->setObjectName(QStringLiteral("lblDica"));
+    hint->setStyleSheet(QStringLiteral("color: #9fb2d8; background: transparent; font-size: 8pt;"));
+    hint->setGeometry(124, 138, 250, 18);
 
     // Below the visible area: the user confirms by leaving the password box and cancels with Esc.
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(196, Altura + 8, 80, 26);
+    BitBtn1->setGeometry(196, Height + 8, 80, 26);
     BitBtn1->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(284, Altura + 8, 88, 26);
+    BitBtn2->setGeometry(284, Height + 8, 88, 26);
     BitBtn2->setAutoDefault(false);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -105,16 +96,16 @@ TLogin::TLogin(TfrmPrincipal *principal)
                        static_cast<QWidget *>(BitBtn1), static_cast<QWidget *>(BitBtn2)})
         w->installEventFilter(this);
     ValorNome->setFocus();
-    Ui2::nameUncaptionedControls(this);
+    AccessibleNames::nameUncaptioned(this);
 
-    sincronizarRelogio();
+    synchroniseClock();
 }
 
 void TLogin::showEvent(QShowEvent *event)
 {
-    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         QRect r = geometry();
-        r.moveCenter(tela->geometry().center());
+        r.moveCenter(screen->geometry().center());
         move(r.topLeft());
     }
     QDialog::showEvent(event);
@@ -124,8 +115,8 @@ void TLogin::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(0x10, 0x1f, 0x5c));
-    if (!m_fundo.isNull())
-        p.drawPixmap(0, 0, m_fundo);
+    if (!m_background.isNull())
+        p.drawPixmap(0, 0, m_background);
 }
 
 bool TLogin::eventFilter(QObject *watched, QEvent *event)
@@ -139,20 +130,30 @@ bool TLogin::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::FocusOut && watched == ValorSenha) {
         // Leaving the password box runs the login command; a window switch or a popup is not leaving.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(event)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible())
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
             BitBtn1Click();
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TLogin::done(int resultado)
+void TLogin::done(int result)
 {
-    m_concluido = true;
-    QDialog::done(resultado);
+    m_finished = true;
+    QDialog::done(result);
 }
 
-void TLogin::sincronizarRelogio()
+void TLogin::finish(LoginResult::Outcome outcome, LoginResult result)
+{
+    result.outcome = outcome;
+    // A refused user's rights are never handed on.
+    if (outcome != LoginResult::LoggedIn)
+        result.rights = QSqlRecord();
+    m_result = result;
+    done(outcome);
+}
+
+void TLogin::synchroniseClock()
 {
     if (Database::host() == QLatin1String("localhost"))
         return;
@@ -160,70 +161,70 @@ void TLogin::sincronizarRelogio()
         QSqlQuery q = Sql::exec(QStringLiteral("Select Current_Time,Current_date"), {},
                                 QStringLiteral("Sincronização do relógio com o servidor"));
         if (q.next()) {
-            const QTime hora = q.value(0).toTime();
-            const QDate data = q.value(1).toDate();
+            const QTime time = q.value(0).toTime();
+            const QDate date = q.value(1).toDate();
             // A refusal by the system (no privilege) is ignored.
-            SystemServices::instance().setClock(QDateTime(data, QTime(hora.hour(), hora.minute(), hora.second(), 0)));
+            SystemServices::instance().setClock(QDateTime(date, QTime(time.hour(), time.minute(), time.second(), 0)));
         }
     } catch (const DbError &e) {
         Msg::dbError(this, e);
     }
 }
 
-QString TLogin::saudacao(const QTime &hora)
+QString TLogin::greeting(const QTime &time)
 {
-    QString texto = hora >= QTime(12, 0) ? QStringLiteral("Boa tarde ") : QStringLiteral("Bom dia ");
-    if (hora > QTime(18, 0))
-        texto = QStringLiteral("Boa noite ");
-    return texto;
+    QString text = time >= QTime(12, 0) ? QStringLiteral("Boa tarde ") : QStringLiteral("Bom dia ");
+    if (time > QTime(18, 0))
+        text = QStringLiteral("Boa noite ");
+    return text;
 }
 
-QString TLogin::textoBackup(const QVariant &ultBackup)
+QString TLogin::backupText(const QVariant &ultBackup)
 {
     if (ultBackup.isNull() || !ultBackup.toDateTime().isValid())
         return QString();
-    const QDateTime quando = ultBackup.toDateTime();
-    const QLocale local;
-    QString texto = QStringLiteral("Última Cópia de Segurança feita foi em ")
-                    + local.toString(quando.date(), QLocale::ShortFormat);
-    if (quando.time() != QTime(0, 0))
-        texto += QLatin1Char(' ') + quando.time().toString(QStringLiteral("HH:mm:ss"));
-    return texto;
+    const QDateTime when = ultBackup.toDateTime();
+    const QLocale locale;
+    QString text = QStringLiteral("Última Cópia de Segurança feita foi em ")
+                   + locale.toString(when.date(), QLocale::ShortFormat);
+    if (when.time() != QTime(0, 0))
+        text += QLatin1Char(' ') + when.time().toString(QStringLiteral("HH:mm:ss"));
+    return text;
 }
 
-bool TLogin::backupAntigo(const QVariant &ultBackup, const QDate &hoje)
+bool TLogin::backupOld(const QVariant &ultBackup, const QDate &today)
 {
     if (ultBackup.isNull() || !ultBackup.toDateTime().isValid())
         return true;
-    const QDateTime meiaNoite(hoje, QTime(0, 0));
-    return ultBackup.toDateTime().msecsTo(meiaNoite) > qint64(5) * 24 * 60 * 60 * 1000;
+    const QDateTime midnight(today, QTime(0, 0));
+    return ultBackup.toDateTime().msecsTo(midnight) > qint64(5) * 24 * 60 * 60 * 1000;
 }
 
-bool TLogin::localizarUsuario(const QString &nome, const QString &senha, bool comoDigitado, QSqlRecord *linha)
+bool TLogin::findUser(const QString &name, const QString &password, bool asTyped, QSqlRecord *row)
 {
     // The name and the password are bound values. The first statement compares them as typed and takes
     // a password stored as AES_ENCRYPT(typed, key); the second compares them trimmed and takes a legacy
     // clear-text password (the server's comparison ignores letter case). A password stored as a hash by
     // the user registry is checked here, against the same text the statement uses.
     QSqlQuery q;
-    if (comoDigitado) {
-        q = Sql::exec(SelecaoUsuario + QStringLiteral("and login = ? and (senha = AES_ENCRYPT(?, ?) or senha like 'pbk$%')"),
-                      {nome, senha, Database::settings().aesKey}, QStringLiteral("Validação do usuário"));
+    if (asTyped) {
+        q = Sql::exec(UserSelect + QStringLiteral("and login = ? and (senha = AES_ENCRYPT(?, ?) or senha like 'pbk$%')"),
+                      {name, password, Database::settings().aesKey}, QStringLiteral("Validação do usuário"));
     } else {
-        q = Sql::exec(SelecaoUsuario + QStringLiteral("and login = ? and (senha = ? or senha like 'pbk$%')"),
-                      {nome, senha}, QStringLiteral("Validação do usuário"));
+        q = Sql::exec(UserSelect + QStringLiteral("and login = ? and (senha = ? or senha like 'pbk$%')"),
+                      {name, password}, QStringLiteral("Validação do usuário"));
     }
     while (q.next()) {
-        const QString guardada = q.value(QStringLiteral("senha")).toString();
-        if (PasswordHash::isHash(guardada) && !PasswordHash::verify(senha, guardada))
+        const QString stored = q.value(QStringLiteral("senha")).toString();
+        if (PasswordHash::isHash(stored) && !PasswordHash::verify(password, stored))
             continue;
-        *linha = q.record();
+        *row = q.record();
         return true;
     }
     return false;
 }
 
-void TLogin::voltarAoNome()
+void TLogin::backToName()
 {
     // The message box has closed: the dialog takes the keyboard back, in the name box.
     activateWindow();
@@ -232,133 +233,106 @@ void TLogin::voltarAoNome()
 
 bool TLogin::BitBtn1Click()
 {
-    if (m_executando || m_concluido)
+    if (m_running || m_finished)
         return false;
-    m_executando = true;
-    const Estado antes{UsuarioLogado,
-                       CodUsuarioLogado,
-                       m_principal->m_btnLogoff->text(),
-                       m_principal->m_actLogoff->text(),
-                       m_principal->m_actLogoff->toolTip(),
-                       m_principal->m_barInformacoes->texto(2),
-                       m_principal->m_barInformacoes->texto(3)};
-    bool logado = false;
+    m_running = true;
+    bool loggedIn = false;
     try {
-        logado = executarLogin();
+        loggedIn = runLogin();
     } catch (const std::exception &e) {
-        // The command stops; nobody is logged in by it and the dialog stays open.
-        TfrmPrincipal::fecharQueryLogin();
-        UsuarioLogado = antes.usuario;
-        CodUsuarioLogado = antes.codigo;
-        m_principal->m_btnLogoff->setText(antes.botaoLogoff);
-        m_principal->m_actLogoff->setText(antes.menuLogoff);
-        m_principal->m_actLogoff->setToolTip(antes.dicaLogoff);
-        m_principal->m_barInformacoes->setTexto(2, antes.painelCodigo);
-        m_principal->m_barInformacoes->setTexto(3, antes.painelLogin);
-        m_principal->m_lblSaudacao->hide();
+        // The command stops; nobody is logged in by it (nothing was handed on) and the dialog stays open.
         Msg::exception(this, e);
-        if (!m_concluido)
-            voltarAoNome();
+        if (!m_finished)
+            backToName();
     }
-    m_executando = false;
-    return logado;
+    m_running = false;
+    return loggedIn;
 }
 
-bool TLogin::executarLogin()
+bool TLogin::runLogin()
 {
-    TfrmPrincipal &p = *m_principal;
-    const QDateTime agora = SystemServices::instance().now();
+    const QDateTime now = SystemServices::instance().now();
+    LoginResult r;
 
     // 1. The parameters row and the date of the last backup.
-    m_principal->mostrarBackup(textoBackup(TfrmPrincipal::parametros().value(QStringLiteral("UltBackup"))));
+    r.backupText = backupText(Session::parameters().value(QStringLiteral("UltBackup")));
 
     // 2-3. The user's row: as typed, then trimmed.
-    TfrmPrincipal::fecharQueryLogin();
-    QSqlRecord linha;
-    if (!localizarUsuario(ValorNome->text(), ValorSenha->text(), true, &linha)
-        && !localizarUsuario(ValorNome->text().trimmed(), ValorSenha->text().trimmed(), false, &linha)) {
+    QSqlRecord row;
+    if (!findUser(ValorNome->text(), ValorSenha->text(), true, &row)
+        && !findUser(ValorNome->text().trimmed(), ValorSenha->text().trimmed(), false, &row)) {
         // 4. Wrong name or password: the user may try again.
         Msg::warning(this, QStringLiteral("Usuário ou senha incorretos.\nVerifique os dados digitados e tente novamente."),
                      QStringLiteral("Informação"));
         ValorSenha->clear();
-        voltarAoNome();
+        backToName();
         return false;
     }
-    TfrmPrincipal::setQueryLogin(linha);
 
-    // 5. The logged-in user.
-    UsuarioLogado = ValorNome->text();
-    CodUsuarioLogado = linha.value(QStringLiteral("codusur")).toString();
-
-    // 6. Shown on the main window.
-    p.mostrarUsuario(CodUsuarioLogado, UsuarioLogado);
+    // 5-6. The user, as the main window will show it.
+    r.login = ValorNome->text();
+    r.code = row.value(QStringLiteral("codusur")).toString();
+    r.rowLogin = row.value(QStringLiteral("login")).toString();
 
     // 7. Company and branch.
     {
-        QSqlQuery empresas = Sql::exec(QStringLiteral("select codempresa from cadempresa"), {},
-                                       QStringLiteral("Leitura da empresa"));
-        int linhas = 0;
-        int codigo = 0;
-        while (empresas.next()) {
-            if (linhas == 0)
-                codigo = empresas.value(0).toInt();
-            ++linhas;
+        QSqlQuery companies = Sql::exec(QStringLiteral("select codempresa from cadempresa"), {},
+                                        QStringLiteral("Leitura da empresa"));
+        int rows = 0;
+        while (companies.next()) {
+            if (rows == 0)
+                r.companyCode = companies.value(0).toInt();
+            ++rows;
         }
-        TfrmPrincipal::setEmpresa(codigo, false);
-        if (linhas > 1) {
-            QSqlQuery filiais = Sql::exec(
+        if (rows > 1) {
+            QSqlQuery branches = Sql::exec(
                 QStringLiteral("select cadusurfilial.*, cadempresa.codempresa, ifnull(cadempresa.apelido, "
                                "cadempresa.fantasia) as nome, cadempresa.cnpj FROM cadusurfilial left join "
                                "cadempresa on cadempresa.codempresa = cadusurfilial.codfilial where "
                                "cadusurfilial.codusur=?"),
-                {CodUsuarioLogado.toInt()}, QStringLiteral("Leitura das filiais do usuário"));
-            QList<int> ligacoes;
-            while (filiais.next())
-                ligacoes << filiais.value(QStringLiteral("codfilial")).toInt();
-            if (ligacoes.size() == 1) {
-                const int filial = ligacoes.first();
-                if (filial == 0) {
+                {r.code.toInt()}, QStringLiteral("Leitura das filiais do usuário"));
+            QList<int> links;
+            while (branches.next())
+                links << branches.value(QStringLiteral("codfilial")).toInt();
+            if (links.size() == 1) {
+                const int branch = links.first();
+                if (branch == 0) {
                     Msg::show(this, QMessageBox::Information, QStringLiteral("Atenção!"),
                               QStringLiteral("Seu usuário não tem acesso a nenhuma filial da empresa, solicite a "
                                              "liberação ao administrador!"));
-                    done(SemFilial);
+                    finish(LoginResult::NoBranch, r);
                     return false;
                 }
-                TfrmPrincipal::setEmpresa(filial, true);
-                TfrmPrincipal::parametros(); // the re-pointed query is opened
+                r.companyCode = branch;
+                r.branchParameters = true;
+                ParameterStatements::read(branch, true); // the re-pointed parameters are read
             }
         }
     }
 
     // 8. Greeting.
-    p.m_lblSaudacao->setText(saudacao(agora.time()) + UsuarioLogado + QStringLiteral(" !!!"));
-    p.m_lblSaudacao->adjustSize();
-    p.m_lblSaudacao->move(p.m_lblSaudacao->x(), 1);
-    p.m_lblSaudacao->show();
+    r.greeting = greeting(now.time()) + r.login + QStringLiteral(" !!!");
 
-    // 9. Active flag.
-    if (linha.value(QStringLiteral("status")).toString() == QLatin1String("N")) {
+    // 9. Active flag: a refused user gets no rights, not even for a moment.
+    if (row.value(QStringLiteral("status")).toString() == QLatin1String("N")) {
         Msg::show(this, QMessageBox::Critical, QStringLiteral("Login não autorizado"),
                   QStringLiteral("Você está cadastrado no sistema, mas, não \rpossui autorização para usá-lo neste "
                                  "momento. \r\rConsulte o administrador do sistema."));
-        done(Inativo);
+        finish(LoginResult::Inactive, r);
         return false;
     }
-    const QString logoff = QStringLiteral("Logoff de: ") + linha.value(QStringLiteral("login")).toString();
-    p.m_actLogoff->setText(logoff);
-    p.m_actLogoff->setToolTip(logoff);
-    p.m_actLogoff->setStatusTip(logoff);
-    p.m_btnLogoff->setText(logoff);
 
     // 10. A company without CNPJ gets the blank one.
     Sql::exec(QStringLiteral("update cadempresa set cnpj = '00.000.000/0000-00' where cnpj is null"), {},
               QStringLiteral("Atualização do CNPJ da empresa"));
 
-    // 11. Backup warning.
-    const QVariant ultBackup = TfrmPrincipal::parametros().value(QStringLiteral("UltBackup"));
-    p.m_lblBackup->setVisible(backupAntigo(ultBackup, agora.date()));
+    // 11. Backup warning, from the parameters row that now applies.
+    const bool branch = r.branchParameters || Session::branchParameters();
+    r.backupOld = backupOld(ParameterStatements::read(r.companyCode, branch).value(QStringLiteral("UltBackup")),
+                            now.date());
 
     // 12. Logged in.
-    done(Logado);
+    r.rights = row;
+    finish(LoginResult::LoggedIn, r);
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "loginresult.h"
 #include <QDialog>
 #include <QPixmap>
 #include <QSqlRecord>
@@ -6,27 +7,19 @@
 class QLabel;
 class QPushButton;
 class LowerLineEdit;
-class TfrmPrincipal;
 class UpperLineEdit;
 
 // The login dialog: a borderless, slightly translucent navy box. The user types the name, the password
 // and leaves the password box (Enter or Tab), which runs the login command; Esc cancels (the program
-// ends). The buttons lie below the visible area.
+// ends). The buttons lie below the visible area. The dialog changes nothing outside itself: it hands
+// its result (loginResult()) back to the main window, which applies it.
 class TLogin : public QDialog
 {
     Q_OBJECT
 public:
-    // How the dialog ended (its result()).
-    enum Resultado {
-        Cancelado = QDialog::Rejected, // Esc: the program ends, nothing recorded
-        Logado = QDialog::Accepted,    // the login succeeded
-        Inativo = 2,                   // the user's status is "N": the program ends by its exit steps
-        SemFilial = 3                  // the user's only branch is 0: the program ends, no exit record
-    };
-
     // Creating the dialog synchronises the workstation's clock with the server's unless the
     // connection's host is exactly "localhost".
-    explicit TLogin(TfrmPrincipal *principal);
+    explicit TLogin(QWidget *parent);
 
     UpperLineEdit *ValorNome;
     LowerLineEdit *ValorSenha;
@@ -35,32 +28,36 @@ public:
 
     // The login command; true when the user is logged in (the dialog is then closed).
     bool BitBtn1Click();
+    // How the dialog ended, and what the main window applies; result() is its outcome.
+    const LoginResult &loginResult() const { return m_result; }
 
     // "Bom dia ", "Boa tarde " (from 12:00:00) or "Boa noite " (after 18:00:00).
-    static QString saudacao(const QTime &hora);
+    static QString greeting(const QTime &time);
     // "Última Cópia de Segurança feita foi em " + date [+ " " + time unless midnight]; empty for null.
-    static QString textoBackup(const QVariant &ultBackup);
+    static QString backupText(const QVariant &ultBackup);
     // Whether the backup is old: today at midnight lies more than 5 days after it (null: old).
-    static bool backupAntigo(const QVariant &ultBackup, const QDate &hoje);
+    static bool backupOld(const QVariant &ultBackup, const QDate &today);
 
-    static constexpr int Largura = 393;
-    static constexpr int Altura = 173;
+    static constexpr int Width = 393;
+    static constexpr int Height = 173;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void done(int resultado) override;
+    void done(int result) override;
 
 private:
-    void sincronizarRelogio();
-    void voltarAoNome();
-    bool executarLogin();
+    void synchroniseClock();
+    void backToName();
+    // The steps of the login command; the result is handed back only when the dialog closes.
+    bool runLogin();
+    void finish(LoginResult::Outcome outcome, LoginResult result);
     // The user's joined row for this name and password, by one of the two statements.
-    bool localizarUsuario(const QString &nome, const QString &senha, bool comoDigitado, QSqlRecord *linha);
+    bool findUser(const QString &name, const QString &password, bool asTyped, QSqlRecord *row);
 
-    TfrmPrincipal *m_principal;
-    QPixmap m_fundo;
-    bool m_executando = false;
-    bool m_concluido = false;
+    QPixmap m_background;
+    LoginResult m_result;
+    bool m_running = false;
+    bool m_finished = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/widgets.h"
 #include "reportdata.h"
 #include "testdb.h"
+#include "testsession.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -83,7 +84,7 @@ struct Dados {
 Dados fill()
 {
     TestDb::reset();
-    TestDb::setLoggedUser(1, QStringLiteral("ADMIN"));
+    TestSession::logIn(1, QStringLiteral("ADMIN"));
     Dados d;
     d.ana = ReportData::funcionario(QStringLiteral("ANA"));
     d.bruno = ReportData::funcionario(QStringLiteral("BRUNO"));

@@ -1,5 +1,6 @@
 // Amounts in Brazilian Portuguese words.
 #include "platform/extenso.h"
+#include "platform/formats.h"
 #include <QtTest>
 
 class TstExtenso : public QObject
@@ -54,6 +55,14 @@ private slots:
         QTest::newRow("half a centavo") << 0.005 << "um centavo";
         QTest::newRow("below half a centavo") << 0.004 << "zero reais";
         QTest::newRow("negative") << -5.0 << "menos cinco reais";
+        QTest::newRow("negative cents") << -1234.56
+            << "menos mil duzentos e trinta e quatro reais e cinquenta e seis centavos";
+        QTest::newRow("largest") << 999999999999.99
+            << "novecentos e noventa e nove bilhões novecentos e noventa e nove milhões novecentos e noventa "
+               "e nove mil novecentos e noventa e nove reais e noventa e nove centavos";
+        QTest::newRow("smallest") << -999999999999.99
+            << "menos novecentos e noventa e nove bilhões novecentos e noventa e nove milhões novecentos e "
+               "noventa e nove mil novecentos e noventa e nove reais e noventa e nove centavos";
     }
     void amount()
     {
@@ -61,6 +70,27 @@ private slots:
         QFETCH(QString, words);
         QCOMPARE(Extenso::amount(value), words);
         QCOMPARE(Extenso::amountInCents(qRound64(value * 100)), words);
+    }
+
+    // Values the words cannot stand for are refused with the conversion error, never converted to
+    // whole centavos (undefined for NaN and for values beyond 64 bits).
+    void amountRefused_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("a trillion") << 1e12;
+        QTest::newRow("minus a trillion") << -1e12;
+        QTest::newRow("rounds up to a trillion") << 999999999999.996;
+        QTest::newRow("beyond 64 bits of centavos") << 1e17;
+        QTest::newRow("largest double") << std::numeric_limits<double>::max();
+        QTest::newRow("lowest double") << std::numeric_limits<double>::lowest();
+    }
+    void amountRefused()
+    {
+        QFETCH(double, value);
+        QVERIFY_THROWS_EXCEPTION(ConversionError, Extenso::amount(value));
     }
 
     void number_data()

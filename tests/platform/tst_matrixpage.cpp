@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -64,6 +65,7 @@ private slots:
     void cleanup()
     {
         RawPrinter::setSender({});
+        RawPrinter::setProgram({});
         VERIFY_NO_UNEXPECTED_MODAL();
     }
 
@@ -229,6 +231,82 @@ private slots:
         QCOMPARE(page.items(0).size(), 9);
     }
 
+    // Long texts wrap at blanks inside a column range: whole words, never past the last column.
+    void wrapped_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("fits on one line") << 2 << 20 << int(MatrixPage::Default) << "um dois tres"
+                                          << QStringList{"um dois tres"};
+        QTest::newRow("exactly the width") << 1 << 7 << int(MatrixPage::Default) << "abc def"
+                                           << QStringList{"abc def"};
+        QTest::newRow("breaks at the last blank that fits") << 1 << 10 << int(MatrixPage::Default)
+                                                            << "mil duzentos e trinta reais"
+                                                            << QStringList{"mil", "duzentos e", "trinta", "reais"};
+        QTest::newRow("10 cpi: nine letters in eleven columns") << 1 << 11 << int(MatrixPage::Normal)
+                                                                << "abcd fghi" << QStringList{"abcd fghi"};
+        QTest::newRow("10 cpi: the tenth goes down") << 1 << 11 << int(MatrixPage::Normal) << "abcde fghi"
+                                                     << QStringList{"abcde", "fghi"};
+        QTest::newRow("12 cpi: eleven letters fit") << 1 << 11 << int(MatrixPage::Default) << "abcde fghij"
+                                                    << QStringList{"abcde fghij"};
+        QTest::newRow("repeated blanks collapse") << 1 << 10 << int(MatrixPage::Default) << "  a   b  "
+                                                  << QStringList{"a b"};
+        QTest::newRow("a word longer than the range is broken") << 1 << 4 << int(MatrixPage::Default)
+                                                               << "abcdefghij k" << QStringList{"abcd", "efgh", "ij k"};
+        QTest::newRow("transliterated first") << 1 << 8 << int(MatrixPage::Default) << QStringLiteral("três milhões")
+                                              << QStringList{"tres", "milhoes"};
+        QTest::newRow("nothing") << 1 << 8 << int(MatrixPage::Default) << "   " << QStringList{};
+    }
+    void wrapped()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, style);
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(MatrixPage::wrap(text, first, last, MatrixPage::Style(style)), lines);
+        MatrixPage page(10, 40);
+        QCOMPARE(page.wrapped(3, first, last, text, MatrixPage::Style(style)), int(lines.size()));
+        QCOMPARE(page.items(0).size(), lines.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            const MatrixPage::Item &item = page.items(0).at(i);
+            QCOMPARE(item.line, 3 + i);
+            QCOMPARE(item.column(), first);
+            QCOMPARE(item.text, lines.at(i));
+            QVERIFY(item.x + item.width() <= last * MatrixPage::ColumnUnits);
+        }
+    }
+
+    // The largest amounts in words, in bold, inside a receipt's 80-column frame: two lines, whole,
+    // between the frame's sides, in the page and in the printer's bytes.
+    void amountInWordsWrapsInsideAFrame()
+    {
+        const QString words = QStringLiteral("(novecentos e noventa e nove milhões novecentos e noventa e nove mil "
+                                             "novecentos e noventa e nove reais e noventa e nove centavos)");
+        MatrixPage page(33, 96);
+        const QStringList lines = MatrixPage::wrap(words, 2, 79, MatrixPage::Bold);
+        QCOMPARE(lines.size(), 2);
+        page.frame(15, 1, 15 + lines.size() + 2, 80);
+        QCOMPARE(page.wrapped(17, 2, 79, words, MatrixPage::Bold, Qt::black, 2), 2);
+        QCOMPARE(lines.join(' '), MatrixPage::transliterate(words));
+        for (int line = 17; line <= 18; ++line) {
+            const QString shown = page.lineText(0, line);
+            QCOMPARE(shown.size(), 80);
+            QVERIFY(shown.startsWith(QString("║") + lines.at(line - 17)));
+            QVERIFY(shown.endsWith(QString("║")));
+        }
+        const QByteArray job = page.escp();
+        for (const QString &l : lines)
+            QVERIFY(job.contains(l.toLatin1()));
+        // At most the lines asked for.
+        MatrixPage narrow(5, 20);
+        QCOMPARE(narrow.wrapped(1, 1, 10, words, MatrixPage::Default, Qt::black, 2), 2);
+        QCOMPARE(narrow.items(0).size(), 2);
+    }
+
     // The painted page carries ink where texts and frames are, in their colours, and nowhere else.
     void paintedPage()
     {
@@ -353,8 +431,86 @@ private slots:
         QCOMPARE(choose.caption(), QString("Imprimir"));
         QCOMPARE(sentQueue, QString("matricial"));
         QCOMPARE(sent, page.escp());
+        QTRY_VERIFY(!preview.isVisible());
         QCOMPARE(preview.result(), int(QDialog::Accepted));
-        QVERIFY(!preview.isVisible());
+    }
+
+    // The real sender runs lp in the background: the preview keeps answering while the spooler
+    // works, closes once it took the job, and reports a refusal afterwards.
+    void previewDoesNotWaitForTheSpooler()
+    {
+        QTemporaryDir dir;
+        const QString go = dir.filePath("go");
+        const QString out = dir.filePath("job.prn");
+        const QString args = dir.filePath("args");
+        // A stand-in for lp that holds on until the test lets it go, then spools what it was given.
+        QFile script(dir.filePath("lp"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\nn=0\n"
+                                    "while [ ! -e '%2' ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n"
+                                    "cat > '%3'\n[ \"$2\" = recusada ] && { echo 'lp: fila recusada' >&2; exit 1; }\nexit 0\n")
+                         .arg(args, go, out).toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        RawPrinter::setProgram(script.fileName());
+
+        MatrixPage page(33, 96);
+        page.text(1, 1, QStringLiteral("RECIBO"), MatrixPage::Title);
+        page.text(2, 1, QString(96, '='));
+        MatrixPreview preview(page);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        ModalAnswer choose([](QWidget *w) {
+            qobject_cast<QInputDialog *>(w)->setTextValue(QStringLiteral("matricial"));
+            static_cast<QDialog *>(w)->accept();
+        });
+        QVERIFY(preview.print());
+        QVERIFY(choose.answered());
+        // Back at once, while lp still waits: the window is drawn, says what it is doing, and its
+        // closing commands wait for the outcome.
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(preview.isSending());
+        QVERIFY(preview.lblEnvio->isVisible());
+        QVERIFY(!preview.btnImprimir->isEnabled() && !preview.btnCancelar->isEnabled());
+        QVERIFY(!preview.grab().isNull());
+        preview.reject();
+        QVERIFY(preview.isVisible());
+        QVERIFY(!preview.print());
+
+        QFile(go).open(QIODevice::WriteOnly);
+        QTRY_VERIFY(!preview.isVisible());
+        QCOMPARE(preview.result(), int(QDialog::Accepted));
+        QFile job(out);
+        QVERIFY(job.open(QIODevice::ReadOnly));
+        QCOMPARE(job.readAll(), page.escp());
+        QFile given(args);
+        QVERIFY(given.open(QIODevice::ReadOnly));
+        QCOMPARE(given.readAll().trimmed(), QByteArray("-d matricial -o raw"));
+
+        // A queue the spooler refuses: its message comes afterwards, and the preview stays open.
+        MatrixPreview again(page);
+        again.show();
+        ModalAnswer refused([](QWidget *w) {
+            qobject_cast<QInputDialog *>(w)->setTextValue(QStringLiteral("recusada"));
+            static_cast<QDialog *>(w)->accept();
+        });
+        ModalAnswer error(QMessageBox::Ok);
+        QVERIFY(again.print());
+        QVERIFY(error.wait());
+        QVERIFY2(error.text().contains("lp: fila recusada"), qPrintable(error.text()));
+        QVERIFY(again.isVisible());
+        QVERIFY(!again.isSending());
+        QVERIFY(again.btnImprimir->isEnabled() && again.btnCancelar->isEnabled());
+
+        // lp missing altogether.
+        RawPrinter::setProgram(dir.filePath("nao-existe"));
+        ModalAnswer choose3([](QWidget *w) { static_cast<QDialog *>(w)->accept(); });
+        ModalAnswer missing(QMessageBox::Ok);
+        QVERIFY(again.print());
+        QVERIFY(missing.wait());
+        QVERIFY2(missing.text().contains("Não foi possível executar o comando lp"), qPrintable(missing.text()));
+        again.btnCancelar->click();
+        QCOMPARE(again.result(), int(QDialog::Rejected));
     }
 
     void previewReportsAFailedPrint()
@@ -370,7 +526,7 @@ private slots:
         ModalAnswer choose([](QWidget *w) { static_cast<QDialog *>(w)->accept(); });
         ModalAnswer error(QMessageBox::Ok);
         preview.btnImprimir->click();
-        QVERIFY(error.answered());
+        QVERIFY(error.wait());
         QVERIFY(error.text().contains("does not exist"));
         QCOMPARE(error.icon(), QMessageBox::Critical);
         QVERIFY(preview.isVisible()); // the user may try again, save or cancel

@@ -82,7 +82,7 @@ void setProductionRows(Report &r)
 // The printed employee list: A4 landscape, a block of four lines per employee.
 void defineEmployeeList(Report &r)
 {
-    RelacaoFuncionarios::definir(r);
+    RelacaoFuncionarios::define(r);
 }
 
 // The synthetic production report, grouped by insurer, with strips, a box and totals.

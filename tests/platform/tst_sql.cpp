@@ -91,6 +91,32 @@ private slots:
                              {Sql::likePrefix("C:\\")}).toInt(), 1);
     }
 
+    // An existence check asks the server for one value, however many rows match.
+    void existsReadsOneRowAtMost()
+    {
+        QStringList marks;
+        QVariantList values;
+        for (int i = 0; i < 400; ++i) {
+            marks << "(?)";
+            values << QString("RAMO %1").arg(i);
+        }
+        Sql::exec("insert into cadramos (ramo) values " + marks.join(','), values);
+        const auto rowsSent = [] {
+            QSqlQuery q = Sql::exec("show session status like 'Rows_sent'");
+            return q.next() ? q.value(1).toLongLong() : -1;
+        };
+        qint64 before = rowsSent();
+        QVERIFY(Sql::exists("select * from cadramos where ramo like ?" + Sql::likeEscape(), {Sql::likePrefix("RAMO")}));
+        QVERIFY(rowsSent() - before <= 2); // its one value and the status line itself
+        QVERIFY(!Sql::exists("select * from cadramos where ramo = ?", {"NENHUM"}));
+        QVERIFY(Sql::exists("select * from cadramos order by codramo limit 5"));
+        QVERIFY(!Sql::exists("select * from cadramos where 1=0"));
+        // The whole statement, for comparison, sends every row.
+        before = rowsSent();
+        Sql::exec("select * from cadramos");
+        QVERIFY(rowsSent() - before >= 400);
+    }
+
     void failuresCarryTheServerMessage()
     {
         try {

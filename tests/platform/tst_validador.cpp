@@ -1,5 +1,6 @@
 // CPF and CNPJ check digits, state codes and postal codes.
 #include "platform/validador.h"
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -16,6 +17,7 @@ int published(const QList<int> &digits, const QList<int> &weights)
     return v >= 10 ? 0 : v;
 }
 
+// Characters by their value: 0..9 are the digits, 17..42 the capitals "A".."Z".
 QString join(const QList<int> &digits)
 {
     QString s;
@@ -77,8 +79,23 @@ private slots:
         QTest::newRow("empty") << "" << false;
         QTest::newRow("blank mask") << "  .   .   /    -  " << false;
         QTest::newRow("too short") << "11.222.333/0001-8" << false;
-        QTest::newRow("letter") << "11.222.333/000A-81" << false;
+        QTest::newRow("letter with the numeric digits") << "11.222.333/000A-81" << false;
         QTest::newRow("a CPF") << "111.444.777-35" << false;
+        QTest::newRow("one digit fourteen times") << "11.111.111/1111-11" << false;
+        // Alphanumeric: the published example, and bases whose digits were worked out by hand.
+        QTest::newRow("alphanumeric, masked") << "12.ABC.345/01DE-35" << true;
+        QTest::newRow("alphanumeric, bare") << "12ABC34501DE35" << true;
+        QTest::newRow("letters only in the base") << "AB.CDE.FGH/0001-95" << true;
+        QTest::newRow("Z counts 42") << "Z0.Z0Z.0Z0/Z0Z0-99" << true;
+        QTest::newRow("alphanumeric, second digit wrong") << "12.ABC.345/01DE-36" << false;
+        QTest::newRow("alphanumeric, first digit wrong") << "12.ABC.345/01DE-25" << false;
+        QTest::newRow("alphanumeric, letter changed") << "12.ABD.345/01DE-35" << false;
+        QTest::newRow("letter in a check digit") << "12.ABC.345/01DE-3A" << false;
+        QTest::newRow("letters as check digits") << "12.ABC.345/01DE-AB" << false;
+        QTest::newRow("lower case") << "12.abc.345/01de-35" << false;
+        QTest::newRow("accented capital") << QStringLiteral("12.ÁBC.345/01DE-35") << false;
+        QTest::newRow("inner blank") << "12.AB .345/01DE-35" << false;
+        QTest::newRow("fifteen characters") << "12.ABC.345/01DE-355" << false;
     }
     void cnpj()
     {
@@ -94,8 +111,51 @@ private slots:
         QCOMPARE(Validador::cpfCheckDigits("111444777"), QString("35"));
         QCOMPARE(Validador::cpfCheckDigits("123456789"), QString("09"));
         QCOMPARE(Validador::cnpjCheckDigits("112223330001"), QString("81"));
+        QCOMPARE(Validador::cnpjCheckDigits("12ABC34501DE"), QString("35"));
+        QCOMPARE(Validador::cnpjCheckDigits("ABCDEFGH0001"), QString("95"));
         QCOMPARE(Validador::cpfCheckDigits("11144477"), QString());
-        QCOMPARE(Validador::cnpjCheckDigits("11222333000A"), QString());
+        QCOMPARE(Validador::cpfCheckDigits("11144477A"), QString());
+        QCOMPARE(Validador::cnpjCheckDigits("12abc34501de"), QString());
+        QCOMPARE(Validador::cnpjCheckDigits("12ABC34501D"), QString());
+        QCOMPARE(Validador::cnpjCheckDigits("12ABC3450-DE"), QString());
+        // Whatever the base, its computed digits make a CNPJ that passes.
+        for (const QString &base : {QStringLiteral("12ABC34501DE"), QStringLiteral("0000000000AB"),
+                                    QStringLiteral("XYZ987654321")})
+            QVERIFY2(Validador::cnpj(base + Validador::cnpjCheckDigits(base)).ok, qPrintable(base));
+    }
+
+    // The CNPJ field's mask: letters typed in either case are stored as capitals with the usual
+    // punctuation; the check positions take digits only.
+    void cnpjMask_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("lower-case letters") << "abcdefgh000195" << "AB.CDE.FGH/0001-95" << true;
+        QTest::newRow("mixed") << "12aBc34501De35" << "12.ABC.345/01DE-35" << true;
+        QTest::newRow("numeric") << "11222333000181" << "11.222.333/0001-81" << true;
+        QTest::newRow("letters refused in the check positions") << "12ABC34501DEXY" << "12.ABC.345/01DE-  " << false;
+    }
+    void cnpjMask()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, complete);
+        QLineEdit edit;
+        edit.setInputMask(Validador::CnpjMask);
+        edit.setFocus();
+        edit.home(false);
+        QTest::keyClicks(&edit, typed);
+        QCOMPARE(edit.displayText().replace('_', ' '), stored);
+        QCOMPARE(edit.hasAcceptableInput(), complete);
+        if (complete)
+            QCOMPARE(edit.text(), stored);
+        QCOMPARE(Validador::cnpj(edit.text()).ok, complete);
+        // A stored value shows as it was stored.
+        QLineEdit shown;
+        shown.setInputMask(Validador::CnpjMask);
+        shown.setText(stored);
+        QCOMPARE(shown.displayText().replace('_', ' '), stored);
     }
 
     // Many numbers against the published weights: every right pair passes, every other pair fails.
@@ -131,6 +191,18 @@ private slots:
             QVERIFY2(Validador::cnpj(masked).ok, qPrintable(masked));
             const QString jbad = jbody + QChar('0' + (w1 + 1 + rng.bounded(9)) % 10) + QChar('0' + w2);
             QVERIFY2(!Validador::cnpj(jbad).ok, qPrintable(jbad));
+
+            // An alphanumeric base: each position a digit or a capital, counted as its code minus 48.
+            QList<int> a;
+            for (int i = 0; i < 12; ++i)
+                a << (rng.bounded(2) ? rng.bounded(10) : 17 + rng.bounded(26));
+            const int a1 = published(a, cnpj1);
+            const int a2 = published(a + QList<int>{a1}, cnpj2);
+            const QString abody = join(a);
+            QCOMPARE(Validador::cnpjCheckDigits(abody), QString::number(a1) + QString::number(a2));
+            QVERIFY2(Validador::cnpj(abody + QString::number(a1) + QString::number(a2)).ok, qPrintable(abody));
+            const QString abad = abody + QString::number(a1) + QChar('0' + (a2 + 1 + rng.bounded(9)) % 10);
+            QVERIFY2(!Validador::cnpj(abad).ok, qPrintable(abad));
         }
     }
 
@@ -179,6 +251,9 @@ private slots:
             {"69.301-000", "RR"}, {"69.900-000", "AC"}, {"70.040-000", "DF"}, {"74.003-010", "GO"},
             {"76.801-000", "RO"}, {"77.001-000", "TO"}, {"78.005-000", "MT"}, {"79.002-000", "MS"},
             {"80.010-000", "PR"}, {"88.010-000", "SC"}, {"90.010-000", "RS"},
+            // Rondônia's former range, still in older addresses, between Mato Grosso and Mato Grosso do Sul
+            {"78.900-000", "RO"}, {"78.915-000", "RO"}, {"78.999-999", "RO"}, {"78.899-999", "MT"},
+            {"79.000-000", "MS"},
             // edges
             {"01.000-000", "SP"}, {"19.999-999", "SP"}, {"68.899-999", "PA"}, {"69.299-999", "AM"},
             {"69.300-000", "RR"}, {"69.400-000", "AM"}, {"72.799-999", "DF"}, {"72.800-000", "GO"},
@@ -231,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstValidador)
+QTEST_MAIN(TstValidador)
 #include "tst_validador.moc"

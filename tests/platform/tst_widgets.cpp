@@ -103,7 +103,7 @@ private slots:
         auto *b = new QLineEdit;
         layout->addWidget(a);
         layout->addWidget(b);
-        Ui2::highlightFocusAll(&window);
+        FocusStyle::highlightAll(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         a->setFocus();
@@ -127,7 +127,7 @@ private slots:
         auto *grid = new QTableView;
         grid->setObjectName("DBGrid1");
         form->addRow(grid);
-        Ui2::nameUncaptionedControls(&window);
+        AccessibleNames::nameUncaptioned(&window);
         QCOMPARE(named->accessibleName(), QString());
         QCOMPARE(search->accessibleName(), QString("edtPesquisa"));
         QCOMPARE(grid->accessibleName(), QString("DBGrid1"));

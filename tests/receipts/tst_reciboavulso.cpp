@@ -1,6 +1,7 @@
 // The ad-hoc receipt: its fields, the amount and its words, the client search and the receipt page.
 #include "modal.h"
 #include "testdb.h"
+#include "testsession.h"
 #include "platform/listmodel.h"
 #include "platform/matrixpage.h"
 #include "platform/matrixpreview.h"
@@ -88,7 +89,7 @@ private slots:
     void init()
     {
         TestDb::reset();
-        TestDb::setLoggedUser(3, "joana");
+        TestSession::logIn(3, "joana");
         Sql::exec("insert into cadempresa (fantasia, cnpj, ie, telefone, fax, mensagem, cidade) values "
                   "('CORRETORA ÊXITO', '12.345.678/0001-90', '123.456.789.110', '(11)3333-4444', "
                   "'(11)3333-5555', 'SEGUROS DE AUTOMÓVEIS, VIDA E RESIDÊNCIA', 'SÃO PAULO')");
@@ -120,7 +121,7 @@ private slots:
         QCOMPARE(w.btnPesquisar->text(), QString("Pesquisar"));
         QCOMPARE(w.btnImprimir->text(), QString("Imprimir"));
         QCOMPARE(w.btnSair->text(), QString("Sair"));
-        QCOMPARE(w.empresa().fantasia, QString("CORRETORA ÊXITO"));
+        QCOMPARE(w.company().fantasia, QString("CORRETORA ÊXITO"));
     }
 
     void amountIsRewritten_data()
@@ -333,7 +334,7 @@ private slots:
         QCOMPARE(yes.icon(), QMessageBox::Information);
         QVERIFY(previewed);
 
-        const MatrixPage &page = w.recibo();
+        const MatrixPage &page = w.receipt();
         QCOMPARE(page.lines(), 33);
         QCOMPARE(page.columns(), 80);
         QCOMPARE(page.pageCount(), 1);
@@ -404,8 +405,8 @@ private slots:
         w.btnImprimir->click();
         QVERIFY(cancel.answered());
         QCOMPARE(w.edtValor->text(), QString("R$ 99,90"));
-        QCOMPARE(w.recibo().lineText(0, 18), box("A IMPORTANCIA DE: R$ 99,90"));
-        QCOMPARE(w.recibo().lineText(0, 19), box("(noventa e nove reais e noventa centavos)"));
+        QCOMPARE(w.receipt().lineText(0, 18), box("A IMPORTANCIA DE: R$ 99,90"));
+        QCOMPARE(w.receipt().lineText(0, 19), box("(noventa e nove reais e noventa centavos)"));
 
         // Not a number: the message, and no question.
         QTest::mouseClick(w.edtValor, Qt::LeftButton);
@@ -419,12 +420,12 @@ private slots:
         // No prints nothing.
         w.edtValor->setText("R$ 99,90");
         ModalAnswer no(QMessageBox::No);
-        const int before = w.recibo().items(0).size();
+        const int before = w.receipt().items(0).size();
         w.edtCliente->setText("OUTRO");
         w.btnImprimir->click();
         QVERIFY(no.answered());
-        QCOMPARE(w.recibo().items(0).size(), before);
-        QCOMPARE(w.recibo().lineText(0, 10), QString());
+        QCOMPARE(w.receipt().items(0).size(), before);
+        QCOMPARE(w.receipt().lineText(0, 10), QString());
     }
 };
 

@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(yes.icon(), QMessageBox::Information);
         QVERIFY(previewed);
 
-        const MatrixPage &page = w.recibo();
+        const MatrixPage &page = w.receipt();
         QCOMPARE(page.lines(), 33);
         QCOMPARE(page.columns(), 96);
         QCOMPARE(page.pageCount(), 1);
@@ -279,11 +279,11 @@ private slots:
         ModalAnswer queue([](QWidget *d) { qobject_cast<QInputDialog *>(d)->accept(); });
         w.mnuImprimir->trigger();
         QVERIFY(queue.answered());
-        QCOMPARE(w.recibo().lineText(0, 9), QString("EU, BRUNO VENDEDOR"));
-        QCOMPARE(w.recibo().lineText(0, 16), box("A IMPORTANCIA DE: 30,00"));
-        QCOMPARE(w.recibo().lineText(0, 17), box("(trinta reais)"));
-        QCOMPARE(w.recibo().lineText(0, 30), QString(29, ' ') + "CPF: 222.222.222-22");
-        QCOMPARE(sent, w.recibo().escp());
+        QCOMPARE(w.receipt().lineText(0, 9), QString("EU, BRUNO VENDEDOR"));
+        QCOMPARE(w.receipt().lineText(0, 16), box("A IMPORTANCIA DE: 30,00"));
+        QCOMPARE(w.receipt().lineText(0, 17), box("(trinta reais)"));
+        QCOMPARE(w.receipt().lineText(0, 30), QString(29, ' ') + "CPF: 222.222.222-22");
+        QCOMPARE(sent, w.receipt().escp());
 
         // Ana's line of the 12th, chosen afterwards, prints her own receipt.
         w.grdLista->setCurrentIndex(w.qryLista->index(2, 1));
@@ -291,8 +291,8 @@ private slots:
         ModalAnswer cancel([](QWidget *d) { qobject_cast<MatrixPreview *>(d)->btnCancelar->click(); });
         w.mnuImprimir->trigger();
         QVERIFY(cancel.answered());
-        QCOMPARE(w.recibo().lineText(0, 10), QString("DECLARO TER RECEBIDO NO DIA 12/03/2024"));
-        QCOMPARE(w.recibo().lineText(0, 16), box("A IMPORTANCIA DE: 80,00"));
+        QCOMPARE(w.receipt().lineText(0, 10), QString("DECLARO TER RECEBIDO NO DIA 12/03/2024"));
+        QCOMPARE(w.receipt().lineText(0, 16), box("A IMPORTANCIA DE: 80,00"));
     }
 
     void answeringNoPrintsNothing()
@@ -302,7 +302,7 @@ private slots:
         ModalAnswer no(QMessageBox::No);
         w.mnuImprimir->trigger();
         QVERIFY(no.answered());
-        QVERIFY(w.recibo().items(0).isEmpty());
+        QVERIFY(w.receipt().items(0).isEmpty());
     }
 };
 

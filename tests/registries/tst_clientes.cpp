@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QAbstractButton>
 #include <QtTest>
 
 namespace {
@@ -50,10 +51,10 @@ class TstClientes : public QObject
 
     Relogio m_relogio;
 
-    static QStringList listed(TfrmCadastroClientes &w) { return RegistryTest::listados(w, "cliente"); }
-    static QString buttons(RegistryWindow &w) { return RegistryTest::botoes(w); }
-    static QStringList tabOrder(RegistryWindow &w) { return RegistryTest::ordemTab(w); }
-    static bool show(QWidget &w) { return RegistryTest::mostrar(w); }
+    static QStringList listed(TfrmCadastroClientes &w) { return RegistryTest::listed(w, "cliente"); }
+    static QString buttons(RegistryWindow &w) { return RegistryTest::buttons(w); }
+    static QStringList tabOrder(RegistryWindow &w) { return RegistryTest::tabOrder(w); }
+    static bool show(QWidget &w) { return RegistryTest::showActive(w); }
     // After a message box the window gets the activation back (the window system gives it back
     // by itself on a desktop).
     static void activate(QWidget *w)
@@ -86,7 +87,7 @@ class TstClientes : public QObject
     }
     static void openRow(TfrmCadastroClientes &w, const QString &cliente)
     {
-        QVERIFY2(RegistryTest::abrirLinha(w, "cliente", cliente), qPrintable("client not listed: " + cliente));
+        QVERIFY2(RegistryTest::openRow(w, "cliente", cliente), qPrintable("client not listed: " + cliente));
     }
     // Opens a client and starts changing it.
     static void change(TfrmCadastroClientes &w, const QString &cliente)
@@ -116,25 +117,26 @@ private slots:
         TfrmCadastroClientes w(nullptr);
         QVERIFY(show(w));
         QCOMPARE(w.windowTitle(), QString("Cadastro de Clientes"));
-        QCOMPARE(w.paginas()->count(), 3);
-        QCOMPARE(w.paginas()->tabText(0), QString("Detalhes"));
-        QCOMPARE(w.paginas()->tabText(1), QString("Observações"));
-        QCOMPARE(w.paginas()->tabText(2), QString("Listagem"));
-        QCOMPARE(w.paginas()->currentWidget(), w.pagDetalhes());
+        QCOMPARE(w.pages()->count(), 3);
+        QCOMPARE(w.pages()->tabText(0), QString("Detalhes"));
+        QCOMPARE(w.pages()->tabText(1), QString("Observações"));
+        QCOMPARE(w.pages()->tabText(2), QString("Listagem"));
+        QCOMPARE(w.pages()->currentWidget(), w.detailsPage());
         QCOMPARE(buttons(w), QString("100001"));
-        QCOMPARE(w.filtro(), TfrmCadastroClientes::FiltroCliente);
-        QVERIFY(w.grpFiltros->button(TfrmCadastroClientes::FiltroCliente)->isChecked());
-        QCOMPARE(w.lblPrompt()->text(), QString("Digite o nome do Cliente desejado:"));
-        QCOMPARE(w.edtPesquisa()->objectName(), QString("edtlocalizacliente"));
-        QVERIFY(w.edtPesquisa()->isEnabled());
+        QCOMPARE(w.filter(), TfrmCadastroClientes::FilterName);
+        QVERIFY(w.grpFiltros->button(TfrmCadastroClientes::FilterName)->isChecked());
+        QCOMPARE(w.prompt()->text(), QString("Digite o nome do Cliente desejado:"));
+        QCOMPARE(w.searchBox()->objectName(), QString("edtlocalizacliente"));
+        QVERIFY(w.searchBox()->isEnabled());
         for (QWidget *c : {static_cast<QWidget *>(w.edtCliente), static_cast<QWidget *>(w.edtCPF),
-                           static_cast<QWidget *>(w.rbFisica), static_cast<QWidget *>(w.memObs),
-                           static_cast<QWidget *>(w.lcbCodFunc)})
+                           static_cast<QWidget *>(w.rbFisica), static_cast<QWidget *>(w.memObs)})
             QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+        // The producer look-up stays enabled while browsing.
+        QVERIFY(w.lcbCodFunc->isEnabled());
         QCOMPARE(listed(w), QStringList({"ACME LTDA", "JOSE DA SILVA"}));
         QStringList titles;
-        for (int c = 0; c < w.lista()->columnCount(); ++c)
-            titles << w.lista()->headerData(c, Qt::Horizontal).toString();
+        for (int c = 0; c < w.list()->columnCount(); ++c)
+            titles << w.list()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(titles, QStringList({"Código", "Cliente", "CPF", "Endereço", "Bairro", "Cidade", "UF", "Cep",
                                       "Telefone1", "Telefone2", "Telefone3"}));
     }
@@ -154,7 +156,7 @@ private slots:
         TfrmCadastroClientes w(nullptr);
         QVERIFY(show(w));
         w.btnNovo()->click();
-        QCOMPARE(w.estado(), RegistryWindow::Inserindo);
+        QCOMPARE(w.state(), RegistryWindow::Inserting);
         QCOMPARE(buttons(w), QString("001100"));
         QVERIFY(w.rbFisica->isChecked());
         QVERIFY(w.edtCliente->isEnabled() && w.memObs->isEnabled() && w.lcbCodFunc->isEnabled());
@@ -165,8 +167,10 @@ private slots:
         typeInto(w.edtTel1, "1133334444");
         w.rgSexo->buttons().at(0)->click();
         w.btnSalvar()->click();
-        QCOMPARE(w.estado(), RegistryWindow::Navegando);
+        QCOMPARE(w.state(), RegistryWindow::Browsing);
         QCOMPARE(buttons(w), QString("100001"));
+        QVERIFY(!w.edtCliente->isEnabled() && !w.memObs->isEnabled());
+        QVERIFY(w.lcbCodFunc->isEnabled()); // browsing again: the look-up stays enabled
         QSqlQuery q = Sql::exec("select cliente, cpf, tipofj, dtcadastro, dtemissaorg, tel1, sexo, cnpj "
                                 "from cadcliente where codcli = 3");
         QVERIFY(q.next());
@@ -230,7 +234,7 @@ private slots:
         TfrmCadastroClientes w(nullptr);
         QVERIFY(show(w));
         openRow(w, "ACME LTDA");
-        QCOMPARE(w.paginas()->currentWidget(), w.pagDetalhes());
+        QCOMPARE(w.pages()->currentWidget(), w.detailsPage());
         QCOMPARE(buttons(w), QString("110001"));
         QVERIFY(w.edtCNPJ->isVisible() && !w.edtCPF->isVisible() && !w.lblOrgExp->isVisible());
         QCOMPARE(w.edtCNPJ->value(), QString("11.222.333/0001-81"));
@@ -287,7 +291,7 @@ private slots:
             QVERIFY(ok.answered());
             QCOMPARE(ok.text(), QString("Não posso salvar um cadastro sem conter o nome do cliente."));
         }
-        QCOMPARE(w.estado(), RegistryWindow::Inserindo);
+        QCOMPARE(w.state(), RegistryWindow::Inserting);
         QCOMPARE(Sql::scalar("select count(*) from cadcliente").toInt(), 2);
         QCOMPARE(w.edtCPF->value(), QString("529.982.247-25"));
         typeInto(w.edtCliente, "COM NOME");
@@ -386,7 +390,7 @@ private slots:
         QLineEdit *field = column == "cpf" ? w.edtCPF : column == "cnpj" ? static_cast<QLineEdit *>(w.edtCNPJ)
                                                                         : w.edtRG;
         change(w, owner);
-        QCOMPARE(w.estado(), RegistryWindow::Alterando);
+        QCOMPARE(w.state(), RegistryWindow::Editing);
         leave(field, w.edtCliente);
         QVERIFY(w.btnSalvar()->isEnabled());
         w.btnCancelar()->click();
@@ -415,7 +419,7 @@ private slots:
             QVERIFY(ok.answered());
             QCOMPARE(ok.text(), warning);
         }
-        QCOMPARE(w.estado(), RegistryWindow::Inserindo);
+        QCOMPARE(w.state(), RegistryWindow::Inserting);
         QCOMPARE(Sql::scalar("select count(*) from cadcliente where cliente = 'COPIA'").toInt(), 0);
         w.btnCancelar()->click();
     }
@@ -427,7 +431,7 @@ private slots:
         change(w, "JOSE DA SILVA");
         typeInto(w.edtEndereco, "RUA NOVA 10");
         w.btnSalvar()->click();
-        QCOMPARE(w.estado(), RegistryWindow::Navegando);
+        QCOMPARE(w.state(), RegistryWindow::Browsing);
         QSqlQuery q = Sql::exec("select endereco, cpf, rg from cadcliente where codcli = 1");
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QString("RUA NOVA 10"));
@@ -466,16 +470,16 @@ private slots:
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("CPF 123") << int(TfrmCadastroClientes::FiltroCPF) << "123"
+        QTest::newRow("CPF 123") << int(TfrmCadastroClientes::FilterCpf) << "123"
                                  << QStringList({"ALFA", "BETA"});
-        QTest::newRow("CPF with punctuation") << int(TfrmCadastroClientes::FiltroCPF) << "123.999"
+        QTest::newRow("CPF with punctuation") << int(TfrmCadastroClientes::FilterCpf) << "123.999"
                                               << QStringList({"ALFA"});
-        QTest::newRow("CNPJ") << int(TfrmCadastroClientes::FiltroCNPJ) << "11.222"
+        QTest::newRow("CNPJ") << int(TfrmCadastroClientes::FilterCnpj) << "11.222"
                               << QStringList({"ACME LTDA"});
-        QTest::newRow("name") << int(TfrmCadastroClientes::FiltroCliente) << "j" << QStringList({"JOSE DA SILVA"});
-        QTest::newRow("empty lists all") << int(TfrmCadastroClientes::FiltroCPF) << QString()
+        QTest::newRow("name") << int(TfrmCadastroClientes::FilterName) << "j" << QStringList({"JOSE DA SILVA"});
+        QTest::newRow("empty lists all") << int(TfrmCadastroClientes::FilterCpf) << QString()
                                          << QStringList({"ACME LTDA", "ALFA", "BETA", "GAMA", "JOSE DA SILVA"});
-        QTest::newRow("percent is literal") << int(TfrmCadastroClientes::FiltroCPF) << "%" << QStringList();
+        QTest::newRow("percent is literal") << int(TfrmCadastroClientes::FilterCpf) << "%" << QStringList();
     }
     void search()
     {
@@ -487,31 +491,63 @@ private slots:
         clienteFisica("GAMA", "912.345.678-00");
         TfrmCadastroClientes w(nullptr);
         QVERIFY(show(w));
-        w.paginas()->setCurrentWidget(w.pagListagem());
+        w.pages()->setCurrentWidget(w.listPage());
         w.grpFiltros->button(filter)->click();
-        QCOMPARE(w.filtro(), TfrmCadastroClientes::Filtro(filter));
-        QVERIFY(w.edtPesquisa()->isEnabled());
-        w.edtPesquisa()->setText(typed);
+        QCOMPARE(w.filter(), TfrmCadastroClientes::Filter(filter));
+        QVERIFY(w.searchBox()->isEnabled());
+        w.searchBox()->setText(typed);
         QCOMPARE(listed(w), expected);
+    }
+
+    // A filter chosen without a click (arrow keys, or an assistive tool checking the item) is applied
+    // all the same: prompt, search box and list follow.
+    void filterChosenWithoutAClick_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("arrow key") << true;
+        QTest::newRow("assistive tool") << false;
+    }
+    void filterChosenWithoutAClick()
+    {
+        QFETCH(bool, keyboard);
+        clienteFisica("BETA", "123.456.789-09");
+        TfrmCadastroClientes w(nullptr);
+        QVERIFY(show(w));
+        w.pages()->setCurrentWidget(w.listPage());
+        w.searchBox()->setText("123");
+        QCOMPARE(listed(w), QStringList()); // no name begins with 123
+        QAbstractButton *name = w.grpFiltros->button(TfrmCadastroClientes::FilterName);
+        QAbstractButton *cpf = w.grpFiltros->button(TfrmCadastroClientes::FilterCpf);
+        if (keyboard) {
+            name->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(name, Qt::Key_Right);
+        } else {
+            cpf->setChecked(true);
+        }
+        QVERIFY(cpf->isChecked());
+        QCOMPARE(w.filter(), TfrmCadastroClientes::FilterCpf);
+        QCOMPARE(w.prompt()->text(), QString("Digite o CPF do Cliente desejado:"));
+        QVERIFY(w.searchBox()->isEnabled());
+        QCOMPARE(listed(w), QStringList({"BETA"}));
     }
 
     void filtersSetThePromptAndLeavingTheSearchBoxDisablesIt()
     {
         TfrmCadastroClientes w(nullptr);
         QVERIFY(show(w));
-        w.paginas()->setCurrentWidget(w.pagListagem());
+        w.pages()->setCurrentWidget(w.listPage());
         const QStringList prompts = {"Digite o nome do Cliente desejado:", "Digite o CPF do Cliente desejado:",
                                      "Digite o CNPJ do Cliente desejado:"};
         for (int f : {1, 2, 0}) {
             w.grpFiltros->button(f)->click();
-            QCOMPARE(w.lblPrompt()->text(), prompts.at(f));
-            QVERIFY(w.edtPesquisa()->isEnabled());
-            QVERIFY(w.edtPesquisa()->hasFocus());
-            QTest::keyClicks(w.edtPesquisa(), "jo");
-            QCOMPARE(w.edtPesquisa()->text(), QString("JO"));
-            leave(w.edtPesquisa(), w.grade());
-            QVERIFY(!w.edtPesquisa()->isEnabled());
-            w.edtPesquisa()->clear();
+            QCOMPARE(w.prompt()->text(), prompts.at(f));
+            QVERIFY(w.searchBox()->isEnabled());
+            QVERIFY(w.searchBox()->hasFocus());
+            QTest::keyClicks(w.searchBox(), "jo");
+            QCOMPARE(w.searchBox()->text(), QString("JO"));
+            leave(w.searchBox(), w.grid());
+            QVERIFY(!w.searchBox()->isEnabled());
+            w.searchBox()->clear();
         }
     }
 
@@ -524,12 +560,12 @@ private slots:
         QTest::keyClicks(w.edtCliente, "d'avila \\ 100% _ltda");
         w.btnSalvar()->click();
         QCOMPARE(Sql::scalar("select cliente from cadcliente where codcli = 3").toString(), name);
-        w.paginas()->setCurrentWidget(w.pagListagem());
-        w.edtPesquisa()->setText("D'AVILA \\ 100% _");
+        w.pages()->setCurrentWidget(w.listPage());
+        w.searchBox()->setText("D'AVILA \\ 100% _");
         QCOMPARE(listed(w), QStringList({name}));
-        w.edtPesquisa()->setText("D'AVILA \\ 100%X");
+        w.searchBox()->setText("D'AVILA \\ 100%X");
         QCOMPARE(listed(w), QStringList());
-        w.edtPesquisa()->setText("%");
+        w.searchBox()->setText("%");
         QCOMPARE(listed(w), QStringList());
     }
 
@@ -568,7 +604,7 @@ private slots:
             QCOMPARE(info.icon(), QMessageBox::Information);
         }
         QCOMPARE(buttons(w), before);
-        QCOMPARE(w.estado(), RegistryWindow::Alterando);
+        QCOMPARE(w.state(), RegistryWindow::Editing);
         QCOMPARE(w.edtEndereco->text(), QString());
         QCOMPARE(Sql::scalar("select count(*) from cadcliente where codcli = 1").toInt(), 1);
         // Still changing the client: a new change is saved.
@@ -593,7 +629,7 @@ private slots:
             QCOMPARE(ok.caption(), QString("Atenção"));
             QCOMPARE(ok.icon(), QMessageBox::Warning);
         }
-        QCOMPARE(w.estado(), RegistryWindow::Alterando);
+        QCOMPARE(w.state(), RegistryWindow::Editing);
         QCOMPARE(Sql::scalar("select count(*) from cadcliente where codcli = 1").toInt(), 1);
         w.btnCancelar()->click();
     }
@@ -615,7 +651,7 @@ private slots:
             QCOMPARE(info.caption(), QString("Atenção"));
             QCOMPARE(info.icon(), QMessageBox::Information);
         }
-        QCOMPARE(w.estado(), RegistryWindow::Navegando);
+        QCOMPARE(w.state(), RegistryWindow::Browsing);
         QCOMPARE(buttons(w), QString("100001"));
         QVERIFY(!w.edtCliente->isEnabled());
         QCOMPARE(Sql::scalar("select count(*) from cadcliente where codcli = 1").toInt(), 0);
@@ -630,7 +666,7 @@ private slots:
         QCOMPARE(w.lcbCodFunc->count(), 2);
         QCOMPARE(w.lcbCodFunc->itemText(0), QString("ANA CORRETORA"));
         Sql::exec("insert into cadfunc (nome) values ('BRUNO NOVO')");
-        w.paginas()->setCurrentWidget(w.tsObservacoes);
+        w.pages()->setCurrentWidget(w.tsObservacoes);
         QTest::mouseClick(w.lcbCodFunc, Qt::LeftButton);
         w.lcbCodFunc->hidePopup();
         QCOMPARE(w.lcbCodFunc->count(), 3);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -127,7 +128,13 @@ private slots:
             QVERIFY2(e->isEnabled(), qPrintable(e->objectName()));
         QTest::keyClick(w.edtCNPJ, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), w.edtCNPJ);
-        QCOMPARE(w.estado(), TfrmCadastroEmpresa::Editando);
+        QCOMPARE(w.state(), TfrmCadastroEmpresa::Editing);
+        // Esc does not close it, and it stands centred, as the base window does.
+        QTest::keyClick(w.edtCNPJ, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        const QPoint centre = w.screen()->availableGeometry().center();
+        QVERIFY(qAbs(w.frameGeometry().center().x() - centre.x()) <= 2);
+        QVERIFY(qAbs(w.frameGeometry().center().y() - centre.y()) <= 2);
         w.btnCancelar->click();
         QCOMPARE(botoes(w), QString("1001"));
     }
@@ -161,7 +168,7 @@ private slots:
             QCOMPARE(c.caixa->text(), QString::fromUtf8(c.mostrado));
         }
         QTest::mouseClick(w.btnSalvar, Qt::LeftButton);
-        QCOMPARE(w.estado(), TfrmCadastroEmpresa::Navegando);
+        QCOMPARE(w.state(), TfrmCadastroEmpresa::Browsing);
         QSqlQuery q = Sql::exec("select razaosocial, ie, email, cep, telefone, dtconstituicao, numerocont, "
                                 "complementocont, cnpj from cadempresa");
         QVERIFY(q.next());
@@ -182,7 +189,7 @@ private slots:
         QVERIFY(abrir(w));
         QVERIFY(w.edtRazaoSocial->text().isEmpty());
         w.btnAlterar->click();
-        QCOMPARE(w.tabela()->state(), RecordTable::Insert);
+        QCOMPARE(w.table()->state(), RecordTable::Insert);
         QTest::keyClicks(w.edtCNPJ, "11222333000181");
         w.edtFantasia->setFocus();
         QTest::keyClicks(w.edtFantasia, "solar");
@@ -192,7 +199,7 @@ private slots:
 
         // The same window: "Alterar" now edits that row.
         w.btnAlterar->click();
-        QCOMPARE(w.tabela()->state(), RecordTable::Edit);
+        QCOMPARE(w.table()->state(), RecordTable::Edit);
         w.edtFantasia->setFocus();
         w.edtFantasia->selectAll();
         QTest::keyClicks(w.edtFantasia, "solar seguros");
@@ -211,13 +218,13 @@ private slots:
             QVERIFY(erro.answered());
             QVERIFY2(erro.text().contains("31/02/2020"), qPrintable(erro.text()));
         }
-        QCOMPARE(w.estado(), TfrmCadastroEmpresa::Editando);
+        QCOMPARE(w.state(), TfrmCadastroEmpresa::Editing);
         QCOMPARE(w.edtDtConstituicao->text(), QString("31/02/2020"));
         w.edtDtConstituicao->setFocus();
         w.edtDtConstituicao->setCursorPosition(0);
         QTest::keyClicks(w.edtDtConstituicao, "28");
         QTest::mouseClick(w.btnSalvar, Qt::LeftButton);
-        QCOMPARE(w.estado(), TfrmCadastroEmpresa::Navegando);
+        QCOMPARE(w.state(), TfrmCadastroEmpresa::Browsing);
         QCOMPARE(Sql::scalar("select dtconstituicao from cadempresa").toDate(), QDate(2020, 2, 28));
 
         // "Cancelar" drops a change.
@@ -252,7 +259,7 @@ private slots:
         QFETCH(bool, cnpj);
         QFETCH(QString, texto);
         QFETCH(bool, confere);
-        QCOMPARE(cnpj ? TfrmCadastroEmpresa::cnpjConfere(texto) : TfrmCadastroEmpresa::cpfConfere(texto), confere);
+        QCOMPARE(cnpj ? TfrmCadastroEmpresa::cnpjDigitsMatch(texto) : TfrmCadastroEmpresa::cpfDigitsMatch(texto), confere);
     }
 
     // Leaving a checked box: the message, captioned with the application title, and the focus back.
@@ -306,7 +313,7 @@ private slots:
         // The check never stops "Salvar"; what was typed is stored.
         QTest::mouseClick(w.btnSalvar, Qt::LeftButton);
         QTest::qWait(30);
-        QCOMPARE(w.estado(), TfrmCadastroEmpresa::Navegando);
+        QCOMPARE(w.state(), TfrmCadastroEmpresa::Browsing);
         QCOMPARE(empresas(), 1);
         const QVariant guardado = Sql::scalar(QString("select %1 from cadempresa").arg(coluna));
         QCOMPARE(guardado.isNull(), digitos.isEmpty());
@@ -326,7 +333,7 @@ private slots:
             w->edtNumeroCont->setFocus();
             w->edtNumeroCont->selectAll();
             QTest::keyClicks(w->edtNumeroCont, "25");
-            QCOMPARE(w->tabela()->state(), RecordTable::Edit);
+            QCOMPARE(w->table()->state(), RecordTable::Edit);
             QCOMPARE(botoes(*w), QString("1001"));
             w->btnSair->click();
             QTRY_VERIFY(w.isNull());
@@ -366,7 +373,7 @@ private slots:
         QVERIFY(w->inherits("TfrmModelo"));
         QCOMPARE(w->pnlBotoes()->findChildren<QPushButton *>().size(), 1);
         QVERIFY(abrir(*w));
-        QCOMPARE(w->tabela()->state(), RecordTable::Insert);
+        QCOMPARE(w->table()->state(), RecordTable::Insert);
         QTest::keyClicks(w->edtPercIOF, iof);
         QTest::keyClicks(w->edtCustoApolice, custo);
         w->btnSair->click();
@@ -389,7 +396,7 @@ private slots:
         QVERIFY(abrir(*w));
         QCOMPARE(w->edtPercIOF->text(), QString("7,39")); // shown "##,##0.00"
         QCOMPARE(w->edtCustoApolice->text(), QString("60,00"));
-        QCOMPARE(w->tabela()->state(), RecordTable::Edit);
+        QCOMPARE(w->table()->state(), RecordTable::Edit);
 
         // An amount that cannot be read: said so, the window stays open, nothing lost.
         w->edtCustoApolice->setFocus();

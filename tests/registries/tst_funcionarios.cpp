@@ -19,6 +19,7 @@
 #include "platform/report/reportoutput.h"
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QAbstractButton>
 #include <QtTest>
 
 namespace {
@@ -33,14 +34,14 @@ class TstFuncionarios : public QObject
 {
     Q_OBJECT
 
-    static QStringList listed(TfrmCadastroDeFuncionarios &w) { return RegistryTest::listados(w, "nome"); }
+    static QStringList listed(TfrmCadastroDeFuncionarios &w) { return RegistryTest::listed(w, "nome"); }
     // No Excluir in this window.
-    static QString buttons(RegistryWindow &w) { return RegistryTest::botoes(w, false); }
-    static QStringList tabOrder(RegistryWindow &w) { return RegistryTest::ordemTab(w); }
-    static bool show(QWidget &w) { return RegistryTest::mostrar(w); }
+    static QString buttons(RegistryWindow &w) { return RegistryTest::buttons(w, false); }
+    static QStringList tabOrder(RegistryWindow &w) { return RegistryTest::tabOrder(w); }
+    static bool show(QWidget &w) { return RegistryTest::showActive(w); }
     static void openRow(TfrmCadastroDeFuncionarios &w, const QString &nome)
     {
-        QVERIFY2(RegistryTest::abrirLinha(w, "nome", nome), qPrintable("employee not listed: " + nome));
+        QVERIFY2(RegistryTest::openRow(w, "nome", nome), qPrintable("employee not listed: " + nome));
     }
 
 private slots:
@@ -62,19 +63,19 @@ private slots:
         TfrmCadastroDeFuncionarios w(nullptr);
         QVERIFY(show(w));
         QCOMPARE(w.windowTitle(), QString("Cadastro de Prestadores de Funcionários"));
-        QCOMPARE(w.paginas()->currentWidget(), w.pagDetalhes());
+        QCOMPARE(w.pages()->currentWidget(), w.detailsPage());
         QCOMPARE(buttons(w), QString("10001"));
         QVERIFY(!w.btnExcluir()->isVisible());
         QCOMPARE(w.edtNome->text(), QString("JOAO INATIVO"));
         QVERIFY(!w.edtNome->isEnabled());
         QVERIFY(!w.rbAtivoSim->isEnabled());
-        QVERIFY(w.grpTipo->button(TfrmCadastroDeFuncionarios::TipoAtivo)->isChecked());
+        QVERIFY(w.grpTipo->button(EmployeeStatements::Active)->isChecked());
         QCOMPARE(w.btnImprimir->text(), QString("Imprimir Ativos"));
-        QCOMPARE(w.lblPrompt()->text(), QString("Digite um nome do Funcionário: "));
+        QCOMPARE(w.prompt()->text(), QString("Digite um nome do Funcionário: "));
         QCOMPARE(listed(w), QStringList({"JOSE ATIVO", "MARIA ATIVA"}));
         QStringList titles;
-        for (int c = 0; c < w.lista()->columnCount(); ++c)
-            titles << w.lista()->headerData(c, Qt::Horizontal).toString();
+        for (int c = 0; c < w.list()->columnCount(); ++c)
+            titles << w.list()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(titles, QStringList({"Código", "Nome", "Endereço", "Bairro", "Cidade", "Cep", "Cpf", "Identidade",
                                       "CTPS", "PIS", "Tíitulo de Eleitor", "Reservista", "SRO", "Dt. Nascimento",
                                       "Dt. Admissão", "Dt. Demissão", "Sexo", "Função", "Dt. Cadastro"}));
@@ -113,7 +114,7 @@ private slots:
         QVERIFY(q.value(3).isNull());
         // The record page shows nothing until a row is opened again.
         QCOMPARE(buttons(w), QString("10001"));
-        QVERIFY(w.tabela()->isEmpty());
+        QVERIFY(w.table()->isEmpty());
         QCOMPARE(w.edtCodFunc->text(), QString());
     }
 
@@ -154,7 +155,7 @@ private slots:
     {
         TfrmCadastroDeFuncionarios w(nullptr);
         QVERIFY(show(w));
-        w.grpTipo->button(TfrmCadastroDeFuncionarios::TipoTodos)->click();
+        w.grpTipo->button(EmployeeStatements::All)->click();
         openRow(w, "ANTONIO SEM SITUACAO");
         QCOMPARE(buttons(w), QString("11001"));
         QVERIFY(!w.rbAtivoSim->isChecked() && !w.rbAtivoNao->isChecked());
@@ -200,8 +201,8 @@ private slots:
         w.rbComissionadoNao->click();
         QVERIFY(!w.gbComissao->isVisible());
         // Shown again each time "Detalhes" is shown, as the value stands.
-        w.paginas()->setCurrentWidget(w.pagListagem());
-        w.paginas()->setCurrentWidget(w.pagDetalhes());
+        w.pages()->setCurrentWidget(w.listPage());
+        w.pages()->setCurrentWidget(w.detailsPage());
         QVERIFY(!w.gbComissao->isVisible());
         w.rbComissionadoSim->click();
         QVERIFY(w.gbComissao->isVisible());
@@ -221,17 +222,17 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Inativo JO") << int(TfrmCadastroDeFuncionarios::TipoInativo) << "jo"
+        QTest::newRow("Inativo JO") << int(EmployeeStatements::Inactive) << "jo"
                                     << QStringList({"JOANA INATIVA", "JOAO INATIVO"}) << "Imprimir Inativos";
-        QTest::newRow("Ativo JO") << int(TfrmCadastroDeFuncionarios::TipoAtivo) << "JO" << QStringList({"JOSE ATIVO"})
+        QTest::newRow("Ativo JO") << int(EmployeeStatements::Active) << "JO" << QStringList({"JOSE ATIVO"})
                                   << "Imprimir Ativos";
-        QTest::newRow("Todos JO") << int(TfrmCadastroDeFuncionarios::TipoTodos) << "JO"
+        QTest::newRow("Todos JO") << int(EmployeeStatements::All) << "JO"
                                   << QStringList({"JOANA INATIVA", "JOAO INATIVO", "JOSE ATIVO"}) << "Imprimir Todos";
-        QTest::newRow("Todos, no text") << int(TfrmCadastroDeFuncionarios::TipoTodos) << QString()
+        QTest::newRow("Todos, no text") << int(EmployeeStatements::All) << QString()
                                         << QStringList({"ANTONIO SEM SITUACAO", "JOANA INATIVA", "JOAO INATIVO",
                                                         "JOSE ATIVO", "MARIA ATIVA", "PEDRO INATIVO"})
                                         << "Imprimir Todos";
-        QTest::newRow("Inativo, wildcard typed") << int(TfrmCadastroDeFuncionarios::TipoInativo) << "_O"
+        QTest::newRow("Inativo, wildcard typed") << int(EmployeeStatements::Inactive) << "_O"
                                                  << QStringList() << "Imprimir Inativos";
     }
     void filters()
@@ -242,19 +243,19 @@ private slots:
         QFETCH(QString, caption);
         TfrmCadastroDeFuncionarios w(nullptr);
         QVERIFY(show(w));
-        w.paginas()->setCurrentWidget(w.pagListagem());
+        w.pages()->setCurrentWidget(w.listPage());
         // Text first, then the type; and the type first, then the text: the same list.
-        w.edtPesquisa()->setText(typed);
+        w.searchBox()->setText(typed);
         w.grpTipo->button(tipo)->click();
-        QCOMPARE(w.tipo(), TfrmCadastroDeFuncionarios::Tipo(tipo));
+        QCOMPARE(w.kind(), TfrmCadastroDeFuncionarios::Kind(tipo));
         QCOMPARE(listed(w), expected);
         QCOMPARE(w.btnImprimir->text(), caption);
-        w.edtPesquisa()->clear();
-        w.edtPesquisa()->setText(typed);
+        w.searchBox()->clear();
+        w.searchBox()->setText(typed);
         QCOMPARE(listed(w), expected);
 
         // What the printed list runs is exactly the list, in its order.
-        QSqlQuery q = Sql::exec(w.comandoLista(), w.valoresLista());
+        QSqlQuery q = Sql::exec(w.listStatement(), w.listValues());
         QStringList printed;
         while (q.next())
             printed << q.value("nome").toString();
@@ -273,6 +274,36 @@ private slots:
         p.start("pdftotext", {"-layout", pdf, "-"});
         p.waitForFinished(30000);
         return QString::fromUtf8(p.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    }
+
+    // "Tipo:" chosen without a click (arrow keys, or an assistive tool checking the item): the list and
+    // the print caption follow.
+    void kindChosenWithoutAClick_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("arrow key") << true;
+        QTest::newRow("assistive tool") << false;
+    }
+    void kindChosenWithoutAClick()
+    {
+        QFETCH(bool, keyboard);
+        TfrmCadastroDeFuncionarios w(nullptr);
+        QVERIFY(show(w));
+        w.pages()->setCurrentWidget(w.listPage());
+        w.searchBox()->setText("JO");
+        QCOMPARE(listed(w), QStringList({"JOSE ATIVO"}));
+        QAbstractButton *active = w.grpTipo->button(EmployeeStatements::Active);
+        QAbstractButton *inactive = w.grpTipo->button(EmployeeStatements::Inactive);
+        if (keyboard) {
+            active->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(active, Qt::Key_Right);
+        } else {
+            inactive->setChecked(true);
+        }
+        QVERIFY(inactive->isChecked());
+        QCOMPARE(w.kind(), EmployeeStatements::Inactive);
+        QCOMPARE(listed(w), QStringList({"JOANA INATIVA", "JOAO INATIVO"}));
+        QCOMPARE(w.btnImprimir->text(), QString("Imprimir Inativos"));
     }
 
     void printedListFollowsTheList_data()
@@ -294,11 +325,11 @@ private slots:
                        "111.444.777-35", QDate(1980, 2, 29)});
         TfrmCadastroDeFuncionarios w(nullptr);
         QVERIFY(show(w));
-        w.grpTipo->button(TfrmCadastroDeFuncionarios::TipoInativo)->click();
+        w.grpTipo->button(EmployeeStatements::Inactive)->click();
         QCOMPARE(w.btnImprimir->text(), QString("Imprimir Inativos"));
-        QCOMPARE(w.lista()->rowCount(), inativos);
+        QCOMPARE(w.list()->rowCount(), inativos);
 
-        std::unique_ptr<Report> r = w.relatorio();
+        std::unique_ptr<Report> r = w.report();
         const ReportDocument doc = r->layout();
         QCOMPARE(doc.pageCount(), pages);
         const QStringList text = pdfPages(doc);
@@ -328,7 +359,7 @@ private slots:
     {
         TfrmCadastroDeFuncionarios w(nullptr);
         QVERIFY(show(w));
-        w.paginas()->setCurrentWidget(w.pagListagem());
+        w.pages()->setCurrentWidget(w.listPage());
         ModalAnswer saida([](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
         w.btnImprimir->click();
         QVERIFY(saida.answered());
@@ -339,8 +370,8 @@ private slots:
     {
         TfrmCadastroDeFuncionarios w(nullptr);
         QVERIFY(show(w));
-        w.paginas()->setCurrentWidget(w.pagListagem());
-        QLineEdit *busca = w.edtPesquisa();
+        w.pages()->setCurrentWidget(w.listPage());
+        QLineEdit *busca = w.searchBox();
         QCOMPARE(busca->objectName(), QString("edtBuscaFuncionario"));
         busca->setFocus(Qt::MouseFocusReason);
         QVERIFY(busca->hasFocus());
@@ -349,7 +380,7 @@ private slots:
         QTest::keyClicks(busca, "ma");
         QCOMPARE(busca->text(), QString("MA"));
         QCOMPARE(listed(w), QStringList({"MARIA ATIVA"}));
-        w.grade()->setFocus(Qt::MouseFocusReason);
+        w.grid()->setFocus(Qt::MouseFocusReason);
         QVERIFY(!busca->font().bold());
         QCOMPARE(busca->palette().color(QPalette::Base), QColor(Qt::white));
     }

@@ -60,18 +60,18 @@ std::unique_ptr<RegistryWindow> criar(const QString &janela)
     return w;
 }
 
-using RegistryTest::listados;
+using RegistryTest::listed;
 
 // Novo Alterar Salvar Cancelar Excluir Sair, 1 = enabled.
 QString botoes(RegistryWindow &w)
 {
-    return RegistryTest::botoes(w);
+    return RegistryTest::buttons(w);
 }
 
 // Opens the listed row whose name column holds `nome`, as Enter in the grid does.
 bool abrir(RegistryWindow &w, const QString &coluna, const QString &nome)
 {
-    return RegistryTest::abrirLinha(w, coluna, nome) && w.estado() == RegistryWindow::RegistroAberto;
+    return RegistryTest::openRow(w, coluna, nome) && w.state() == RegistryWindow::RowOpened;
 }
 
 // Types into a field from its start (a masked field fills its positions in order).
@@ -168,16 +168,16 @@ private slots:
         QFETCH(QStringList, lista);
         auto w = criar(janela);
         QCOMPARE(w->windowTitle(), legenda);
-        QCOMPARE(w->paginas()->currentWidget(), w->pagDetalhes());
+        QCOMPARE(w->pages()->currentWidget(), w->detailsPage());
         QCOMPARE(botoes(*w), QString("100001"));
-        QCOMPARE(listados(*w, registro(janela).nome), lista);
+        QCOMPARE(listed(*w, registro(janela).nome), lista);
         QStringList vistos;
-        for (int c = 0; c < w->lista()->columnCount(); ++c)
-            vistos << w->grade()->model()->headerData(c, Qt::Horizontal).toString();
+        for (int c = 0; c < w->list()->columnCount(); ++c)
+            vistos << w->grid()->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(vistos, titulos);
-        QCOMPARE(!w->painelPesquisa()->isHidden(), !prompt.isEmpty());
+        QCOMPARE(!w->searchPanel()->isHidden(), !prompt.isEmpty());
         if (!prompt.isEmpty())
-            QCOMPARE(w->lblPrompt()->text(), prompt);
+            QCOMPARE(w->prompt()->text(), prompt);
     }
 
     // The record page's captions and the field each one names.
@@ -205,7 +205,7 @@ private slots:
         QFETCH(QStringList, esperado);
         auto w = criar(janela);
         QStringList vistos;
-        for (QLabel *l : w->pagDetalhes()->findChildren<QLabel *>())
+        for (QLabel *l : w->detailsPage()->findChildren<QLabel *>())
             vistos << QString(l->text()).remove('&') + '=' + (l->buddy() ? l->buddy()->objectName() : QString());
         std::sort(vistos.begin(), vistos.end());
         std::sort(esperado.begin(), esperado.end());
@@ -290,11 +290,11 @@ private slots:
         QCOMPARE(botoes(*w), QString("100001"));
         QCOMPARE(texto(QString("select %1 from %2 where %3 = 5").arg(r.nome, r.tabela, r.chave)), gravado);
         QCOMPARE(codigo->text(), QString("5"));
-        QVERIFY(listados(*w, r.nome).contains(gravado));
+        QVERIFY(listed(*w, r.nome).contains(gravado));
 
-        w->paginas()->setCurrentWidget(w->pagListagem());
-        QTest::keyClicks(w->edtPesquisa(), pesquisa);
-        QCOMPARE(listados(*w, r.nome), achados);
+        w->pages()->setCurrentWidget(w->listPage());
+        QTest::keyClicks(w->searchBox(), pesquisa);
+        QCOMPARE(listed(*w, r.nome), achados);
 
         QVERIFY(abrir(*w, r.nome, gravado));
         QCOMPARE(edt->text(), gravado);
@@ -303,8 +303,8 @@ private slots:
         w->btnSalvar()->click();
         QCOMPARE(texto(QString("select %1 from %2 where %3 = 5").arg(r.nome, r.tabela, r.chave)), QString("TROCADO"));
         QCOMPARE(contar(r.tabela), 5);
-        w->edtPesquisa()->clear();
-        QVERIFY(listados(*w, r.nome).contains("TROCADO"));
+        w->searchBox()->clear();
+        QVERIFY(listed(*w, r.nome).contains("TROCADO"));
     }
 
     // When Excluir is enabled: states browsing, row opened, changing, inserting.
@@ -402,7 +402,7 @@ private slots:
         QVERIFY(abrir(*w, r.nome, nome));
         if (janela == "cobertura")
             w->btnAlterar()->click();
-        const RegistryWindow::Estado estadoAntes = w->estado();
+        const RegistryWindow::State estadoAntes = w->state();
         const QString botoesAntes = botoes(*w);
         {
             std::vector<std::unique_ptr<ModalAnswer>> caixasVistas;
@@ -421,14 +421,14 @@ private slots:
         QCOMPARE(contar(r.tabela), excluido ? antes - 1 : antes);
         if (excluido) {
             // Browsing with nothing opened, and the list no longer shows the row.
-            QCOMPARE(w->estado(), RegistryWindow::Navegando);
+            QCOMPARE(w->state(), RegistryWindow::Browsing);
             QCOMPARE(botoes(*w), QString("100001"));
-            QVERIFY(!listados(*w, r.nome).contains(nome));
+            QVERIFY(!listed(*w, r.nome).contains(nome));
         } else {
             // A stopped command leaves the window as it was.
-            QCOMPARE(w->estado(), estadoAntes);
+            QCOMPARE(w->state(), estadoAntes);
             QCOMPARE(botoes(*w), botoesAntes);
-            QVERIFY(listados(*w, r.nome).contains(nome));
+            QVERIFY(listed(*w, r.nome).contains(nome));
         }
     }
 
@@ -452,7 +452,7 @@ private slots:
         QTest::keyClicks(s.edtSusep, "05321");
         digitar(s.edtCNPJ, "33247743000110");
         w->btnSalvar()->click();
-        QCOMPARE(w->estado(), RegistryWindow::Navegando);
+        QCOMPARE(w->state(), RegistryWindow::Browsing);
         QSqlQuery q = Sql::exec("select seguradora, endereco, bairro, cidade, uf, cep, tel1, tel2, tel3, contato, "
                                 "telcontato, susep, cgc, ativo from cadseguradora where codseguradora = 4");
         QVERIFY(q.next());
@@ -463,13 +463,13 @@ private slots:
                                        "04.004-000", "(11)3333-4444", "(  )5555-6666", "<null>", "JOANA",
                                        "(11)9999-8888", "05321", "33.247.743/0001-10", "S"}));
         // Listed at once (the list is re-run after Salvar) and found by search.
-        QCOMPARE(listados(*w, "seguradora"), (QStringList{"ALLIANZ", "MAPFRE", "PORTO SEGURO", "TOKIO MARINE"}));
-        w->paginas()->setCurrentWidget(w->pagListagem());
-        QTest::keyClicks(w->edtPesquisa(), "to");
-        QCOMPARE(listados(*w, "seguradora"), QStringList{"TOKIO MARINE"});
+        QCOMPARE(listed(*w, "seguradora"), (QStringList{"ALLIANZ", "MAPFRE", "PORTO SEGURO", "TOKIO MARINE"}));
+        w->pages()->setCurrentWidget(w->listPage());
+        QTest::keyClicks(w->searchBox(), "to");
+        QCOMPARE(listed(*w, "seguradora"), QStringList{"TOKIO MARINE"});
 
         // Change an existing insurer: name and active flag; carried columns keep their values.
-        w->edtPesquisa()->clear();
+        w->searchBox()->clear();
         QVERIFY(abrir(*w, "seguradora", "PORTO SEGURO"));
         QCOMPARE(s.edtCNPJ->text(), cnpjPorto);
         QVERIFY(s.rbAtivoSim->isChecked());
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(texto("select ativo from cadseguradora where codseguradora = 1"), QString("N"));
         QCOMPARE(texto("select fantasia from cadseguradora where codseguradora = 1"), QString("PORTO"));
         QCOMPARE(texto("select cgc from cadseguradora where codseguradora = 1"), cnpjPorto);
-        QVERIFY(listados(*w, "seguradora").contains("PORTO SEGURO CIA"));
+        QVERIFY(listed(*w, "seguradora").contains("PORTO SEGURO CIA"));
     }
 
     // Leaving the CNPJ: a valid one passes; an invalid or empty one asks, Yes clears it and keeps the
@@ -530,7 +530,7 @@ private slots:
             QTRY_COMPARE(w->focusWidget(), static_cast<QWidget *>(cnpj));
         else
             QVERIFY(w->focusWidget() != cnpj);
-        QCOMPARE(w->estado(), RegistryWindow::Inserindo);
+        QCOMPARE(w->state(), RegistryWindow::Inserting);
         w->btnCancelar()->click();
     }
 
@@ -581,7 +581,7 @@ private slots:
         QTest::keyClicks(w->findChild<QLineEdit *>(janela == "seguradora" ? "edtSeguradora" : "edtCorretor"), "nova");
         if (resposta != QMessageBox::Yes) {
             w->btnSalvar()->click();
-            QCOMPARE(w->estado(), RegistryWindow::Navegando);
+            QCOMPARE(w->state(), RegistryWindow::Browsing);
             const Registro r = registro(janela);
             QCOMPARE(texto(QString("select uf from %1 where %2 = 'NOVA'").arg(r.tabela, r.nome)),
                      final.isEmpty() ? QString("<null>") : final);
@@ -632,7 +632,7 @@ private slots:
         QCOMPARE(s.edtCNPJ->value(), digitado);
         QVERIFY(w->btnSalvar()->isEnabled());
         w->btnSalvar()->click();
-        QCOMPARE(w->estado(), RegistryWindow::Navegando);
+        QCOMPARE(w->state(), RegistryWindow::Browsing);
         const QString onde = aberta.isEmpty() ? "NOVA" : aberta;
         QCOMPARE(texto("select cgc from cadseguradora where seguradora = ?", {onde}), digitado);
         QCOMPARE(contar("cadseguradora"), aberta.isEmpty() ? 4 : 3);
@@ -698,24 +698,24 @@ private slots:
         QCOMPARE(cnpj->value(), QString());
         const QString onde = QString("select count(*) from %1 where %2 = 'NOVA'").arg(r.tabela, r.nome);
         if (resposta == QMessageBox::Yes) {
-            QCOMPARE(w->estado(), RegistryWindow::Inserindo);
+            QCOMPARE(w->state(), RegistryWindow::Inserting);
             QCOMPARE(Sql::scalar(onde).toInt(), 0);
             QTRY_COMPARE(w->focusWidget(), static_cast<QWidget *>(cnpj));
             // Corrected, it is saved.
             digitar(cnpj, "33247743000110");
             w->btnSalvar()->click();
-            QCOMPARE(w->estado(), RegistryWindow::Navegando);
+            QCOMPARE(w->state(), RegistryWindow::Browsing);
             QCOMPARE(texto(QString("select %1 from %2 where %3 = 'NOVA'")
                                .arg(janela == "seguradora" ? "cgc" : "cnpj", r.tabela, r.nome)),
                      cnpjLivre);
         } else {
-            QCOMPARE(w->estado(), RegistryWindow::Navegando);
+            QCOMPARE(w->state(), RegistryWindow::Browsing);
             QCOMPARE(texto(QString("select %1 from %2 where %3 = 'NOVA'")
                                .arg(janela == "seguradora" ? "cgc" : "cnpj", r.tabela, r.nome)),
                      QString("<null>"));
         }
         // Leaving the now read-only field later asks nothing.
-        w->grade()->setFocus(Qt::MouseFocusReason);
+        w->grid()->setFocus(Qt::MouseFocusReason);
         QTest::qWait(20);
     }
 
@@ -741,7 +741,7 @@ private slots:
             gravado << q.value(i).toString();
         QCOMPARE(gravado, (QStringList{"CORRETORA TRES", "12.345.678/0001-95", "AV. BRASIL, 10", "CENTRO",
                                        "BELO HORIZONTE", "MG", "30.140-071"}));
-        QCOMPARE(listados(*w, "corretor"), (QStringList{"CORRETORA DOIS", "CORRETORA TRES", "CORRETORA UM"}));
+        QCOMPARE(listed(*w, "corretor"), (QStringList{"CORRETORA DOIS", "CORRETORA TRES", "CORRETORA UM"}));
 
         QVERIFY(abrir(*w, "corretor", "CORRETORA TRES"));
         QCOMPARE(c.edtCNPJ->text(), QString("12.345.678/0001-95"));

@@ -1,6 +1,6 @@
 // Users and profiles: the user registry, the profile list and the profile editor.
 #include "../shell/shellfixture.h"
-#include "data/usuariologado.h"
+#include "data/session.h"
 #include "platform/listmodel.h"
 #include "platform/passwordhash.h"
 #include "platform/recordtable.h"
@@ -8,6 +8,7 @@
 #include "registries/tfrmcadperfil.h"
 #include "registries/tfrmdetalhesperfil.h"
 #include "shell/tfrmprincipal.h"
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -58,8 +59,8 @@ void escolher(QTableView *grade, ListModel *lista, const QString &campo, const Q
 QString direitos(int codperfil)
 {
     QStringList colunas;
-    for (const auto &d : TfrmDetalhesPerfil::direitos())
-        colunas << QStringLiteral("ifnull(`%1`, '-')").arg(d.coluna);
+    for (const auto &d : TfrmDetalhesPerfil::rights())
+        colunas << QStringLiteral("ifnull(`%1`, '-')").arg(d.column);
     return Sql::scalar(QStringLiteral("select concat(%1) from cadperfil where codperfil = ?").arg(colunas.join(',')),
                        {codperfil})
         .toString();
@@ -81,9 +82,9 @@ private slots:
         TestDb::reset();
         fake = FakeServices();
         SystemServices::setInstance(&fake);
-        perfilAdmin = Shell::criarPerfil(QStringLiteral("S"), QStringLiteral("ADMINISTRADOR"));
-        perfilVendas = Shell::criarPerfil(QStringLiteral("N"), QStringLiteral("VENDAS & CIA"));
-        Shell::criarUsuario(QStringLiteral("ADMIN"), PasswordHash::make(QStringLiteral("ADMIN")), perfilAdmin);
+        perfilAdmin = Shell::createProfile(QStringLiteral("S"), QStringLiteral("ADMINISTRADOR"));
+        perfilVendas = Shell::createProfile(QStringLiteral("N"), QStringLiteral("VENDAS & CIA"));
+        Shell::createUser(QStringLiteral("ADMIN"), PasswordHash::make(QStringLiteral("ADMIN")), perfilAdmin);
     }
     void cleanup()
     {
@@ -98,10 +99,10 @@ private slots:
         TfrmCadastroUsuario w(nullptr);
         QCOMPARE(w.windowTitle(), QString("Cadastro de Usuários"));
         QVERIFY(!w.btnExcluir()->isVisible() && w.btnExcluir()->isHidden());
-        QVERIFY(w.painelPesquisa()->isHidden());
-        QCOMPARE(w.paginas()->currentWidget(), w.pagDetalhes());
-        QCOMPARE(w.paginas()->tabText(0), QString("Detalhes"));
-        QCOMPARE(w.paginas()->tabText(1), QString("Listagem"));
+        QVERIFY(w.searchPanel()->isHidden());
+        QCOMPARE(w.pages()->currentWidget(), w.detailsPage());
+        QCOMPARE(w.pages()->tabText(0), QString("Detalhes"));
+        QCOMPARE(w.pages()->tabText(1), QString("Listagem"));
         // Toolbar order Novo, Alterar, Cancelar, Salvar ... Sair, with the hints.
         auto *barra = w.pnlBotoes()->layout();
         QVERIFY(barra->indexOf(w.btnCancelar()) < barra->indexOf(w.btnSalvar()));
@@ -130,22 +131,22 @@ private slots:
         QCOMPARE(w.edtSenha->echoMode(), QLineEdit::Password);
         QCOMPARE(w.edtSenha->maxLength(), 7);
         // The grid.
-        QHeaderView *h = w.grade()->horizontalHeader();
+        QHeaderView *h = w.grid()->horizontalHeader();
         const QStringList titulos{"Código:", "Login:", "Ativo:", "Departamento:"};
         for (int i = 0; i < titulos.size(); ++i)
-            QCOMPARE(w.grade()->model()->headerData(i, Qt::Horizontal).toString(), titulos.at(i));
+            QCOMPARE(w.grid()->model()->headerData(i, Qt::Horizontal).toString(), titulos.at(i));
         QCOMPARE(h->sectionSize(1), 200);
         QCOMPARE(h->sectionSize(3), 230);
     }
 
     void administratorCannotBeChanged()
     {
-        Shell::criarUsuario(QStringLiteral("FULANO"), PasswordHash::make(QStringLiteral("X")), perfilVendas);
+        Shell::createUser(QStringLiteral("FULANO"), PasswordHash::make(QStringLiteral("X")), perfilVendas);
         TfrmCadastroUsuario w(nullptr);
         w.show();
-        w.paginas()->setCurrentWidget(w.pagListagem());
-        escolher(w.grade(), w.lista(), "codusur", 1);
-        QCOMPARE(w.paginas()->currentWidget(), w.pagDetalhes());
+        w.pages()->setCurrentWidget(w.listPage());
+        escolher(w.grid(), w.list(), "codusur", 1);
+        QCOMPARE(w.pages()->currentWidget(), w.detailsPage());
         QCOMPARE(botoes(w), QString("11001"));
         {
             ModalAnswer ok(QMessageBox::Ok);
@@ -155,19 +156,19 @@ private slots:
             QCOMPARE(ok.caption(), QString("Atenção!"));
             QCOMPARE(ok.icon(), QMessageBox::Information);
         }
-        QCOMPARE(w.estado(), RegistryWindow::RegistroAberto);
+        QCOMPARE(w.state(), RegistryWindow::RowOpened);
         QCOMPARE(botoes(w), QString("10001"));
         QVERIFY(!w.edtLogin->isEnabled());
-        QCOMPARE(w.tabela()->state(), RecordTable::Browse);
+        QCOMPARE(w.table()->state(), RecordTable::Browse);
         // Any other user goes into edit.
-        w.paginas()->setCurrentWidget(w.pagListagem());
-        escolher(w.grade(), w.lista(), "codusur", 2);
+        w.pages()->setCurrentWidget(w.listPage());
+        escolher(w.grid(), w.list(), "codusur", 2);
         w.btnAlterar()->click();
-        QCOMPARE(w.estado(), RegistryWindow::Alterando);
+        QCOMPARE(w.state(), RegistryWindow::Editing);
         QCOMPARE(botoes(w), QString("00110"));
         QVERIFY(w.edtLogin->isEnabled() && !w.edtLogin->isReadOnly());
         w.btnCancelar()->click();
-        QCOMPARE(w.estado(), RegistryWindow::Navegando);
+        QCOMPARE(w.state(), RegistryWindow::Browsing);
     }
 
     void missingFields_data()
@@ -196,7 +197,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.btnNovo()->click();
-        QCOMPARE(w.estado(), RegistryWindow::Inserindo);
+        QCOMPARE(w.state(), RegistryWindow::Inserting);
         QCOMPARE(botoes(w), QString("00110"));
         QVERIFY(w.rbAtivoSim->isChecked()); // a new user starts active
         QTest::keyClicks(w.edtLogin, login);
@@ -222,7 +223,7 @@ private slots:
         const int linhas = Sql::scalar("select count(*) from cadusuario").toInt();
         if (!salvo) {
             QCOMPARE(linhas, 1);
-            QCOMPARE(w.estado(), RegistryWindow::Inserindo); // the row still pending
+            QCOMPARE(w.state(), RegistryWindow::Inserting); // the row still pending
             QCOMPARE(w.focusWidget(), w.edtLogin);
             w.btnCancelar()->click();
             return;
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(sucesso->caption(), QString("Atenção"));
         QCOMPARE(sucesso->icon(), QMessageBox::Information);
         QCOMPARE(linhas, 2);
-        QCOMPARE(w.estado(), RegistryWindow::Navegando);
+        QCOMPARE(w.state(), RegistryWindow::Browsing);
         QCOMPARE(botoes(w), QString("10001"));
         QSqlQuery q = Sql::exec("select login, perfil, depto, codcaixa, status, senha from cadusuario where codusur = 2");
         QVERIFY(q.next());
@@ -242,13 +243,13 @@ private slots:
         QCOMPARE(q.value(3).toInt(), 1);
         QCOMPARE(q.value(4).toString(), QString("S"));
         QCOMPARE(q.value(5).isNull(), senha.isEmpty());
-        QVERIFY(w.lista()->findRow("codusur", 2) >= 0); // listed
+        QVERIFY(w.list()->findRow("codusur", 2) >= 0); // listed
     }
 
     void passwordIsStoredHashedAndLogsIn()
     {
-        Shell::criarEmpresa();
-        Shell::criarParametros(1, QDateTime(QDate(2009, 1, 4), QTime(22, 0)));
+        Shell::createCompany();
+        Shell::createParameters(1, QDateTime(QDate(2009, 1, 4), QTime(22, 0)));
         TfrmCadastroUsuario w(nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -274,21 +275,37 @@ private slots:
         // The login dialog turns the typed letters to lower case; the hash is of the upper-cased text.
         TfrmPrincipal principal;
         TLogin d(&principal);
-        QVERIFY(Shell::digitar(&d, "FULANO", "abc"));
-        QCOMPARE(d.result(), int(TLogin::Logado));
-        QCOMPARE(UsuarioLogado, QString("FULANO"));
-        QCOMPARE(CodUsuarioLogado, QString("2"));
+        QVERIFY(Shell::typeLogin(&d, "FULANO", "abc"));
+        QCOMPARE(d.result(), int(LoginResult::LoggedIn));
+        QCOMPARE(d.loginResult().login, QString("FULANO"));
+        QCOMPARE(d.loginResult().code, QString("2"));
+    }
+
+    // Every box of the users window can be named by a screen reader: "Perfil:" names the profile code
+    // box (its caption stands beside the box and the list button, not under the box's own parent), and
+    // the list page's search box, which has no caption, gets its name.
+    void everyBoxHasAnAccessibleName()
+    {
+        TfrmCadastroUsuario w(nullptr);
+        const auto name = [](QWidget *c) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
+            return a ? a->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(name(w.edtPerfil), QString("Perfil:"));
+        QCOMPARE(name(w.searchBox()), QString("Edit1"));
+        for (QLineEdit *e : w.findChildren<QLineEdit *>())
+            QVERIFY2(!name(e).isEmpty(), qPrintable(e->objectName()));
     }
 
     void untouchedPasswordIsKept()
     {
         const QString antiga = PasswordHash::make("SEGREDO");
-        Shell::criarUsuario(QStringLiteral("FULANO"), antiga, perfilVendas);
+        Shell::createUser(QStringLiteral("FULANO"), antiga, perfilVendas);
         TfrmCadastroUsuario w(nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.paginas()->setCurrentWidget(w.pagListagem());
-        escolher(w.grade(), w.lista(), "codusur", 2);
+        w.pages()->setCurrentWidget(w.listPage());
+        escolher(w.grid(), w.list(), "codusur", 2);
         w.btnAlterar()->click();
         QCOMPARE(w.edtSenha->text(), QString());
         w.edtDepto->setFocus();
@@ -304,8 +321,8 @@ private slots:
         QCOMPARE(Sql::scalar("select depto from cadusuario where codusur = 2").toString(), QString("FINANCEIRO"));
 
         // Typed while editing: a new hash.
-        w.paginas()->setCurrentWidget(w.pagListagem());
-        escolher(w.grade(), w.lista(), "codusur", 2);
+        w.pages()->setCurrentWidget(w.listPage());
+        escolher(w.grid(), w.list(), "codusur", 2);
         w.btnAlterar()->click();
         QTest::keyClicks(w.edtSenha, "nova");
         {
@@ -318,7 +335,7 @@ private slots:
         QVERIFY(PasswordHash::verify("nova", nova));
 
         // Typed and then cancelled: nothing changes.
-        escolher(w.grade(), w.lista(), "codusur", 2);
+        escolher(w.grid(), w.list(), "codusur", 2);
         w.btnAlterar()->click();
         QTest::keyClicks(w.edtSenha, "outra");
         w.btnCancelar()->click();
@@ -380,7 +397,7 @@ private slots:
         QCOMPARE(w.PageControl1->tabText(0), QString("Descrição"));
         QCOMPARE(w.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), QString("Código"));
         QCOMPARE(w.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), QString("Perfil"));
-        QCOMPARE(w.lista()->rowCount(), 2);
+        QCOMPARE(w.list()->rowCount(), 2);
         QCOMPARE(botoes(w), QString("10001"));
         QVERIFY(w.pnlInclusao->isHidden());
 
@@ -397,7 +414,7 @@ private slots:
         QCOMPARE(Sql::scalar("select count(*) from cadperfil").toInt(), 3);
         QCOMPARE(Sql::scalar("select perfil from cadperfil where codperfil = 3").toString(), nome.toUpper());
         QCOMPARE(direitos(3), QString(26, '-'));
-        QVERIFY(w.lista()->findRow("codperfil", 3) >= 0);
+        QVERIFY(w.list()->findRow("codperfil", 3) >= 0);
 
         // Cancelled: nothing stored.
         w.btnNovo->click();
@@ -409,12 +426,12 @@ private slots:
 
     void editorStoresTheTicksAsClicked()
     {
-        const int codigo = Shell::criarPerfil(QVariant(), QStringLiteral("NOVO"));
+        const int codigo = Shell::createProfile(QVariant(), QStringLiteral("NOVO"));
         TfrmCadPerfil w(nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(!w.btnAlterar->isEnabled());
-        escolher(w.DBGrid1, w.lista(), "codperfil", codigo);
+        escolher(w.DBGrid1, w.list(), "codperfil", codigo);
         QCOMPARE(botoes(w), QString("11001"));
 
         // The editor, as the user sees it: captions in order on three pages, every box undetermined.
@@ -436,10 +453,10 @@ private slots:
                 }
             }
             vistos << QString::number(ed->PageControl1->currentIndex());
-            ed->caixa("cadclient")->click();           // undetermined -> ticked
-            ed->caixa("OpSeguros")->click();           // ticked
-            ed->caixa("OpSeguros")->click();           // -> unticked
-            ed->caixa("RelProdSintetico")->click();
+            ed->checkBox("cadclient")->click();           // undetermined -> ticked
+            ed->checkBox("OpSeguros")->click();           // ticked
+            ed->checkBox("OpSeguros")->click();           // -> unticked
+            ed->checkBox("RelProdSintetico")->click();
             ed->edtPerfil->selectAll();
             ed->edtPerfil->setFocus();
             QTest::keyClicks(ed->edtPerfil, "vendedores");
@@ -449,7 +466,7 @@ private slots:
         QVERIFY(editor.answered());
         QCOMPARE(paginas, QStringList({"Cadastros:11", "Operações:5", "Relatórios:10"}));
         QStringList esperado{"Detalhes do Perfil", "NOVO"};
-        for (const auto &d : TfrmDetalhesPerfil::direitos())
+        for (const auto &d : TfrmDetalhesPerfil::rights())
             esperado << d.caption;
         esperado << "0";
         QCOMPARE(vistos, esperado);
@@ -458,17 +475,17 @@ private slots:
         // Saved when the editor closed; the list re-read and its row in edit.
         QCOMPARE(direitos(codigo), QString("S------------N-----------S"));
         QCOMPARE(Sql::scalar("select perfil from cadperfil where codperfil = ?", {codigo}).toString(), QString("VENDEDORES"));
-        QCOMPARE(w.estado(), TfrmCadPerfil::Alterando);
+        QCOMPARE(w.state(), TfrmCadPerfil::Editing);
         QCOMPARE(botoes(w), QString("00110"));
-        QCOMPARE(w.tabela()->state(), RecordTable::Edit);
-        QCOMPARE(w.lista()->value(w.lista()->findRow("codperfil", codigo), "perfil").toString(), QString("VENDEDORES"));
+        QCOMPARE(w.table()->state(), RecordTable::Edit);
+        QCOMPARE(w.list()->value(w.list()->findRow("codperfil", codigo), "perfil").toString(), QString("VENDEDORES"));
         // "Cancelar" in the list does not undo what the editor saved; nor does "Salvar" change it.
         w.btnCancelar->click();
         QCOMPARE(botoes(w), QString("10001"));
         QCOMPARE(direitos(codigo), QString("S------------N-----------S"));
 
         // Opened again: ticked and unticked boxes show so, the untouched ones still undetermined.
-        escolher(w.DBGrid1, w.lista(), "codperfil", codigo);
+        escolher(w.DBGrid1, w.list(), "codperfil", codigo);
         QString depois;
         ModalAnswer denovo([&](QWidget *janela) {
             auto *ed = qobject_cast<TfrmDetalhesPerfil *>(janela);
@@ -476,11 +493,11 @@ private slots:
                 janela->close();
                 return;
             }
-            for (const auto &d : TfrmDetalhesPerfil::direitos()) {
-                const Qt::CheckState s = ed->caixa(d.coluna)->checkState();
+            for (const auto &d : TfrmDetalhesPerfil::rights()) {
+                const Qt::CheckState s = ed->checkBox(d.column)->checkState();
                 depois += s == Qt::Checked ? 'S' : s == Qt::Unchecked ? 'N' : '-';
             }
-            ed->caixa("cadclient")->click(); // ticked -> unticked
+            ed->checkBox("cadclient")->click(); // ticked -> unticked
             ed->btnSair->click();
         });
         w.btnAlterar->click();
@@ -494,13 +511,13 @@ private slots:
 
     void editorKeepsTheTicksWhenTheSaveFails()
     {
-        const int codigo = Shell::criarPerfil(QVariant(), QStringLiteral("NOVO"));
+        const int codigo = Shell::createProfile(QVariant(), QStringLiteral("NOVO"));
         Sql::exec("CREATE TRIGGER recusa_perfil BEFORE UPDATE ON cadperfil FOR EACH ROW "
                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'perfil recusado'");
         TfrmCadPerfil w(nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        escolher(w.DBGrid1, w.lista(), "codperfil", codigo);
+        escolher(w.DBGrid1, w.list(), "codperfil", codigo);
         bool abertoAposErro = false, marcadoAposErro = false;
         ModalAnswer editor([&](QWidget *janela) {
             auto *ed = qobject_cast<TfrmDetalhesPerfil *>(janela);
@@ -508,12 +525,12 @@ private slots:
                 janela->close();
                 return;
             }
-            ed->caixa("caduso")->click();
+            ed->checkBox("caduso")->click();
             // From the editor's own event loop, so that the error box can be answered.
             QTimer::singleShot(0, ed, [&, ed] {
                 ed->btnSair->click();
                 abertoAposErro = ed->isVisible();
-                marcadoAposErro = ed->caixa("caduso")->checkState() == Qt::Checked;
+                marcadoAposErro = ed->checkBox("caduso")->checkState() == Qt::Checked;
                 Sql::exec("DROP TRIGGER recusa_perfil");
                 ed->btnSair->click();
             });

@@ -11,8 +11,9 @@
 #include "reportdata.h"
 #include "reports/birthdaystatements.h"
 #include "reports/tfrmrelacaoaniversariantes.h"
-#include "shell/janelas.h"
+#include "shell/windowtable.h"
 #include "testdb.h"
+#include "testsession.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ struct Dados {
 Dados fill()
 {
     TestDb::reset();
-    TestDb::setLoggedUser(1, QStringLiteral("ADMIN"));
+    TestSession::logIn(1, QStringLiteral("ADMIN"));
     Dados d;
     d.ana = ReportData::funcionario(QStringLiteral("ANA PRODUTORA"), true);
     d.bruno = ReportData::funcionario(QStringLiteral("BRUNO SECRETÁRIO"), false); // not a producer: listed too
@@ -140,7 +141,7 @@ private slots:
     void producerFilter()
     {
         const Dados d = fill();
-        QVERIFY(Janelas::fabrica(QStringLiteral("RelAniversariantes")));
+        QVERIFY(WindowTable::factory(QStringLiteral("RelAniversariantes")));
         TfrmRelacaoAniversariantes w;
         QCOMPARE(w.PageControl1->currentWidget(), w.tsListagem);
         QCOMPARE(w.filtroProdutor->displayText(), QStringLiteral("TODOS OS PRODUTORES"));

@@ -14,8 +14,9 @@
 #include "reports/tfrmrelcomissaoanalitica.h"
 #include "reports/tfrmrelcomissaogeral.h"
 #include "reports/tfrmrelcomissoespagas.h"
-#include "shell/janelas.h"
+#include "shell/windowtable.h"
 #include "testdb.h"
+#include "testsession.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -61,7 +62,7 @@ struct Dados {
 Dados fill()
 {
     TestDb::reset();
-    TestDb::setLoggedUser(1, QStringLiteral("ADMIN"));
+    TestSession::logIn(1, QStringLiteral("ADMIN"));
     Dados d;
     d.ana = ReportData::funcionario(QStringLiteral("ANA PRODUTORA"));
     d.bruno = ReportData::funcionario(QStringLiteral("BRUNO PRODUTOR"));
@@ -130,7 +131,7 @@ private slots:
         QFETCH(QString, acao);
         QFETCH(QString, caption);
         fill();
-        const Janelas::Fabrica fabrica = Janelas::fabrica(acao);
+        const WindowRunner::Factory fabrica = WindowTable::factory(acao);
         QVERIFY(fabrica);
         std::unique_ptr<QDialog> w(fabrica(nullptr));
         QVERIFY(qobject_cast<ReportFilterWindow *>(w.get()));
@@ -319,7 +320,7 @@ private slots:
         QFETCH(int, usuario);
         QFETCH(bool, visivel);
         fill();
-        TestDb::setLoggedUser(usuario, QStringLiteral("USUARIO"));
+        TestSession::logIn(usuario, QStringLiteral("USUARIO"));
         TfrmRelComissaoGeral w;
         w.show();
         period(w, "01/05/2024", "31/05/2024");

@@ -13,8 +13,9 @@
 #include "reports/brokeragestatements.h"
 #include "reports/tfrmrelcomissaopagacorretor.h"
 #include "reports/tfrmrelcomissaopendentecorretor.h"
-#include "shell/janelas.h"
+#include "shell/windowtable.h"
 #include "testdb.h"
+#include "testsession.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -47,7 +48,7 @@ struct Dados {
 Dados fill()
 {
     TestDb::reset();
-    TestDb::setLoggedUser(3, QStringLiteral("OPERADOR"));
+    TestSession::logIn(3, QStringLiteral("OPERADOR"));
     Dados d;
     d.alfa = ReportData::seguradora(QStringLiteral("ALFA SEGUROS"));
     d.beta = ReportData::seguradora(QStringLiteral("BETA SEGURADORA"));
@@ -129,7 +130,7 @@ private slots:
     void paidWindow()
     {
         const Dados d = fill();
-        QVERIFY(Janelas::fabrica(QStringLiteral("RelComissPagasCorretor")));
+        QVERIFY(WindowTable::factory(QStringLiteral("RelComissPagasCorretor")));
         TfrmRelComissaoPagaCorretor w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Relação de Comissões Pagas - Corretor"));
         QCOMPARE(w.filtroSeguradora->displayText(), QStringLiteral("TODAS AS SEGURADORAS"));
@@ -176,7 +177,7 @@ private slots:
     void pendingWindow()
     {
         fill();
-        QVERIFY(Janelas::fabrica(QStringLiteral("RelComissPendenteCorretor")));
+        QVERIFY(WindowTable::factory(QStringLiteral("RelComissPendenteCorretor")));
         TfrmRelComissaoPendenteCorretor w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Relação de Comissões Pendentes - Corretor"));
         QVERIFY(w.d1->isHidden());

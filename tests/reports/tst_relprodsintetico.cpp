@@ -12,8 +12,9 @@
 #include "reports/productionstatements.h"
 #include "reports/tfrmrelprodsintetico.h"
 #include "forms/lookupcombo.h"
-#include "shell/janelas.h"
+#include "shell/windowtable.h"
 #include "testdb.h"
+#include "testsession.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -58,7 +59,7 @@ struct Brokerage {
 Brokerage fill()
 {
     TestDb::reset();
-    TestDb::setLoggedUser(1, QStringLiteral("ADMIN"));
+    TestSession::logIn(1, QStringLiteral("ADMIN"));
     Brokerage b;
     b.joao = ReportData::corretor(QStringLiteral("JOÃO CORRETOR"));
     b.maria = ReportData::corretor(QStringLiteral("MARIA CORRETORA"));
@@ -126,7 +127,7 @@ private slots:
     {
         Fmt::installLocale(QCoreApplication::instance());
         TESTDB_INIT();
-        TestDb::setLoggedUser(1, QStringLiteral("ADMIN"));
+        TestSession::logIn(1, QStringLiteral("ADMIN"));
     }
     void cleanup() { VERIFY_NO_UNEXPECTED_MODAL(); }
 
@@ -168,7 +169,7 @@ private slots:
     void opensFromItsActionOnTheMonthSoFar()
     {
         fill();
-        const Janelas::Fabrica fabrica = Janelas::fabrica(QStringLiteral("RelProdSintetico"));
+        const WindowRunner::Factory fabrica = WindowTable::factory(QStringLiteral("RelProdSintetico"));
         QVERIFY(fabrica);
         std::unique_ptr<QDialog> janela(fabrica(nullptr));
         auto *w = qobject_cast<TfrmRelProdSintetico *>(janela.get());

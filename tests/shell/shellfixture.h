@@ -1,13 +1,14 @@
 #pragma once
-// Shared by the shell tests: replaceable system services, users and profiles, and typing into the
-// login dialog.
+// Shared by the shell tests: users and profiles, and typing into the login dialog.
+#include "fakeservices.h"
 #include "modal.h"
 #include "testdb.h"
+#include "testsession.h"
+#include "data/session.h"
 #include "platform/database.h"
 #include "platform/sql.h"
-#include "platform/systemservices.h"
 #include "platform/widgets.h"
-#include "shell/acoes.h"
+#include "shell/actions.h"
 #include "shell/tlogin.h"
 #include <QPushButton>
 #include <QSqlQuery>
@@ -16,46 +17,21 @@
 #include <QtTest>
 #include <memory>
 
-// Host name, address, clock and folders under the test's control; the machine's clock is never set.
-class FakeServices : public SystemServices
-{
-public:
-    QString host = QStringLiteral("CAIXA1");
-    QString ip = QStringLiteral("192.168.0.12");
-    QDateTime agora = QDateTime(QDate(2009, 1, 5), QTime(17, 30, 5));
-    QString prog, inst, bkp;
-    QList<QDateTime> relogios; // every setClock() call
-    int liberacoes = 0;
-
-    QString hostName() const override { return host; }
-    QString ipv4Address() const override { return ip; }
-    bool setClock(const QDateTime &when) override
-    {
-        relogios << when;
-        return false; // refused, as for an unprivileged user: must stay silent
-    }
-    void trimWorkingSet() override { ++liberacoes; }
-    QString programDir() const override { return prog; }
-    QString installDir() const override { return inst; }
-    QString backupDir() const override { return bkp; }
-    QDateTime now() const override { return agora; }
-};
-
 namespace Shell {
 
 // The test database on the private server's socket, as the test harness opens it.
-inline void abrirBancoDeTeste()
+inline void openTestDatabase()
 {
     Database::open(QStringLiteral("localhost"), TestDb::databaseName(), TestDb::settings());
 }
 
 // A profile whose 26 rights all hold `valor` (a null QVariant for null); returns its code.
-inline int criarPerfil(const QVariant &valor, const QString &nome = QStringLiteral("PERFIL"))
+inline int createProfile(const QVariant &valor, const QString &nome = QStringLiteral("PERFIL"))
 {
     QStringList colunas{QStringLiteral("perfil")};
     QVariantList valores{nome};
-    for (const Acao &a : Acoes::todas()) {
-        colunas << a.direito;
+    for (const Action &a : Actions::all()) {
+        colunas << a.right;
         valores << valor;
     }
     QStringList marcas;
@@ -66,29 +42,29 @@ inline int criarPerfil(const QVariant &valor, const QString &nome = QStringLiter
 }
 
 // A user; `senha` is stored as given (hash, AES value or clear text). Returns its code.
-inline int criarUsuario(const QString &login, const QVariant &senha, int perfil,
-                        const QVariant &status = QStringLiteral("S"))
+inline int createUser(const QString &login, const QVariant &senha, int perfil,
+                      const QVariant &status = QStringLiteral("S"))
 {
     Sql::exec(QStringLiteral("insert into cadusuario (login, senha, perfil, status, depto, codcaixa) values (?, ?, ?, ?, 'TESTE', 1)"),
               {login, senha, QString::number(perfil), status});
     return Sql::scalar(QStringLiteral("select max(codusur) from cadusuario")).toInt();
 }
 
-inline void criarEmpresa(const QVariant &cnpj = QStringLiteral("26.915.956/0001-07"),
-                         const QString &fantasia = QStringLiteral("SOLAR SEGUROS"))
+inline void createCompany(const QVariant &cnpj = QStringLiteral("26.915.956/0001-07"),
+                          const QString &fantasia = QStringLiteral("SOLAR SEGUROS"))
 {
     Sql::exec(QStringLiteral("insert into cadempresa (cnpj, razaosocial, fantasia) values (?, ?, ?)"),
               {cnpj, fantasia + QStringLiteral(" LTDA"), fantasia});
 }
 
-inline void criarParametros(int codEmpresa, const QVariant &ultBackup, double custo = 60)
+inline void createParameters(int codEmpresa, const QVariant &ultBackup, double custo = 60)
 {
     Sql::exec(QStringLiteral("insert into cadparametos (codempresa, perc_IOF, vlcustoapolice, UltBackup) values (?, 7.38, ?, ?)"),
               {codEmpresa, custo, ultBackup});
 }
 
 // The exit records, oldest first, as "data|hora|codusuario|usuario|tipo|ip|host".
-inline QStringList registrosSaida()
+inline QStringList exitRecords()
 {
     QStringList out;
     QSqlQuery q = Sql::exec(QStringLiteral(
@@ -105,7 +81,7 @@ inline QStringList registrosSaida()
 
 // Types into a shown login dialog the way a user does: the name, Enter, the password, then leaves
 // the password box with Tab (which runs the login command).
-inline bool digitar(TLogin *d, const QString &nome, const QString &senha)
+inline bool typeLogin(TLogin *d, const QString &nome, const QString &senha)
 {
     if (!d->isVisible())
         d->show();
@@ -124,7 +100,7 @@ inline bool digitar(TLogin *d, const QString &nome, const QString &senha)
 
 // Answers the next login dialog the main window opens: types name and password from within the
 // dialog's own event loop, so that message boxes the login shows can be answered by later answers.
-inline std::unique_ptr<ModalAnswer> armarLogin(const QString &nome, const QString &senha,
+inline std::unique_ptr<ModalAnswer> armLogin(const QString &nome, const QString &senha,
                                                std::function<void(TLogin *)> antes = {})
 {
     return std::make_unique<ModalAnswer>([nome, senha, antes](QWidget *w) {
@@ -135,12 +111,12 @@ inline std::unique_ptr<ModalAnswer> armarLogin(const QString &nome, const QStrin
         }
         if (antes)
             antes(d);
-        QTimer::singleShot(0, d, [d, nome, senha] { digitar(d, nome, senha); });
+        QTimer::singleShot(0, d, [d, nome, senha] { typeLogin(d, nome, senha); });
     });
 }
 
 // Answers the next login dialog with Esc.
-inline std::unique_ptr<ModalAnswer> armarCancelamento(std::function<void(TLogin *)> antes = {})
+inline std::unique_ptr<ModalAnswer> armCancel(std::function<void(TLogin *)> antes = {})
 {
     return std::make_unique<ModalAnswer>([antes](QWidget *w) {
         auto *d = qobject_cast<TLogin *>(w);

@@ -1,6 +1,6 @@
 // Access rights: each action enabled exactly when its column of the user's profile reads "S".
 #include "shellfixture.h"
-#include "data/usuariologado.h"
+#include "data/session.h"
 #include "platform/passwordhash.h"
 #include "shell/tfrmprincipal.h"
 #include <QAction>
@@ -22,16 +22,16 @@ class TstDireitos : public QObject
     static QStringList habilitadas(TfrmPrincipal &w)
     {
         QStringList out;
-        for (const Acao &a : Acoes::todas())
-            if (w.acao(a.nome)->isEnabled())
-                out << a.nome;
+        for (const Action &a : Actions::all())
+            if (w.action(a.name)->isEnabled())
+                out << a.name;
         return out;
     }
     static QStringList todasAsAcoes()
     {
         QStringList out;
-        for (const Acao &a : Acoes::todas())
-            out << a.nome;
+        for (const Action &a : Actions::all())
+            out << a.name;
         return out;
     }
     static void abrirMenu(TfrmPrincipal &w, const char *nome)
@@ -44,12 +44,12 @@ private slots:
     void init()
     {
         if (!Database::isOpen())
-            Shell::abrirBancoDeTeste();
+            Shell::openTestDatabase();
         TestDb::reset();
         fake = FakeServices();
         SystemServices::setInstance(&fake);
-        Shell::criarEmpresa();
-        Shell::criarParametros(1, QDateTime(QDate(2009, 1, 4), QTime(22, 0)));
+        Shell::createCompany();
+        Shell::createParameters(1, QDateTime(QDate(2009, 1, 4), QTime(22, 0)));
     }
     void cleanup()
     {
@@ -71,12 +71,12 @@ private slots:
     {
         QFETCH(QVariant, valor);
         QFETCH(bool, habilita);
-        Shell::criarUsuario("ADMIN", PasswordHash::make("ADMIN"), Shell::criarPerfil(valor));
+        Shell::createUser("ADMIN", PasswordHash::make("ADMIN"), Shell::createProfile(valor));
         TfrmPrincipal w;
-        auto login = Shell::armarLogin("ADMIN", "admin");
+        auto login = Shell::armLogin("ADMIN", "admin");
         w.FormActivate();
         QVERIFY(login->answered());
-        QCOMPARE(UsuarioLogado, QString("ADMIN"));
+        QCOMPARE(Session::UsuarioLogado(), QString("ADMIN"));
         QCOMPARE(habilitadas(w), habilita ? todasAsAcoes() : QStringList());
         // The same after opening a menu; the toolbar buttons follow their actions.
         abrirMenu(w, "mnuRelatorios");
@@ -95,18 +95,18 @@ private slots:
     {
         QTest::addColumn<QString>("acao");
         QTest::addColumn<QString>("coluna");
-        for (const Acao &a : Acoes::todas())
-            QTest::newRow(qPrintable(a.nome)) << a.nome << a.direito;
+        for (const Action &a : Actions::all())
+            QTest::newRow(qPrintable(a.name)) << a.name << a.right;
     }
     void eachRightItsAction()
     {
         QFETCH(QString, acao);
         QFETCH(QString, coluna);
-        const int perfil = Shell::criarPerfil(QStringLiteral("N"));
+        const int perfil = Shell::createProfile(QStringLiteral("N"));
         Sql::exec(QString("update cadperfil set `%1` = 'S' where codperfil = ?").arg(coluna), {perfil});
-        const int usuario = Shell::criarUsuario("ADMIN", "ADMIN", perfil);
+        const int usuario = Shell::createUser("ADMIN", "ADMIN", perfil);
         TfrmPrincipal w;
-        TfrmPrincipal::setQueryLogin(linhaDoUsuario(usuario));
+        Session::setRights(linhaDoUsuario(usuario));
         abrirMenu(w, "mnuCadastros");
         QCOMPARE(habilitadas(w), QStringList{acao});
     }
@@ -117,46 +117,46 @@ private slots:
                                               {"CadCorretores", "cadcorretor"}, {"CadPerfil", "cadperfil"},
                                               {"OpBaixaComissCorretor", "OpBaixaComissCorretor"}};
         for (auto it = esperado.cbegin(); it != esperado.cend(); ++it)
-            QCOMPARE(Acoes::buscar(it.key())->direito, it.value());
-        QCOMPARE(Acoes::todas().size(), 26);
+            QCOMPARE(Actions::find(it.key())->right, it.value());
+        QCOMPARE(Actions::all().size(), 26);
     }
 
     void rightChangedDuringTheSessionWaitsForTheNextLogin()
     {
-        const int perfil = Shell::criarPerfil(QStringLiteral("S"));
-        Shell::criarUsuario("ADMIN", "ADMIN", perfil);
+        const int perfil = Shell::createProfile(QStringLiteral("S"));
+        Shell::createUser("ADMIN", "ADMIN", perfil);
         TfrmPrincipal w;
-        auto login = Shell::armarLogin("ADMIN", "admin");
+        auto login = Shell::armLogin("ADMIN", "admin");
         w.FormActivate();
         QVERIFY(login->answered());
-        QVERIFY(w.acao("CadPerfil")->isEnabled());
+        QVERIFY(w.action("CadPerfil")->isEnabled());
 
         // The user ticks the right off in his own profile: still enabled until the next login.
         Sql::exec("update cadperfil set cadperfil = 'N' where codperfil = ?", {perfil});
         abrirMenu(w, "mnuEmpresa");
         abrirMenu(w, "mnuCadastros");
-        QVERIFY(w.acao("CadPerfil")->isEnabled());
+        QVERIFY(w.action("CadPerfil")->isEnabled());
 
         ModalAnswer sim(QMessageBox::Yes);
-        auto deNovo = Shell::armarLogin("ADMIN", "admin");
+        auto deNovo = Shell::armLogin("ADMIN", "admin");
         w.btnLogoffClick();
         QVERIFY(deNovo->answered());
-        QVERIFY(!w.acao("CadPerfil")->isEnabled());
-        QVERIFY(w.acao("CadCliente")->isEnabled());
+        QVERIFY(!w.action("CadPerfil")->isEnabled());
+        QVERIFY(w.action("CadCliente")->isEnabled());
     }
 
     void rightsFollowTheUser()
     {
-        Shell::criarUsuario("ADMIN", "ADMIN", Shell::criarPerfil(QStringLiteral("S")));
-        const int vendas = Shell::criarPerfil(QStringLiteral("N"), "VENDAS");
+        Shell::createUser("ADMIN", "ADMIN", Shell::createProfile(QStringLiteral("S")));
+        const int vendas = Shell::createProfile(QStringLiteral("N"), "VENDAS");
         Sql::exec("update cadperfil set OpSeguros = 'S', cadclient = 'S' where codperfil = ?", {vendas});
-        Shell::criarUsuario("JOANA", "JOANA", vendas);
+        Shell::createUser("JOANA", "JOANA", vendas);
         TfrmPrincipal w;
-        auto login = Shell::armarLogin("ADMIN", "admin");
+        auto login = Shell::armLogin("ADMIN", "admin");
         w.FormActivate();
         QVERIFY(login->answered());
         QCOMPARE(habilitadas(w).size(), 26);
-        auto outro = Shell::armarLogin("JOANA", "joana");
+        auto outro = Shell::armLogin("JOANA", "joana");
         w.actLogoff()->trigger();
         QVERIFY(outro->answered());
         QCOMPARE(habilitadas(w), (QStringList{"CadCliente", "OpSeguros"}));

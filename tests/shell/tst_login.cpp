@@ -1,8 +1,8 @@
 // The login dialog and the login command against the private server.
 #include "shellfixture.h"
-#include "data/usuariologado.h"
+#include "data/session.h"
 #include "platform/passwordhash.h"
-#include "shell/barrastatus.h"
+#include "shell/statuspanels.h"
 #include "shell/tfrmprincipal.h"
 #include <QAction>
 #include <QLabel>
@@ -30,13 +30,13 @@ private slots:
     void init()
     {
         if (!Database::isOpen() || Database::host() != QLatin1String("localhost"))
-            Shell::abrirBancoDeTeste();
+            Shell::openTestDatabase();
         TestDb::reset();
         fake = FakeServices();
         SystemServices::setInstance(&fake);
-        perfilTodos = Shell::criarPerfil(QStringLiteral("S"));
-        Shell::criarEmpresa();
-        Shell::criarParametros(1, QDateTime(QDate(2009, 1, 4), QTime(22, 0)));
+        perfilTodos = Shell::createProfile(QStringLiteral("S"));
+        Shell::createCompany();
+        Shell::createParameters(1, QDateTime(QDate(2009, 1, 4), QTime(22, 0)));
     }
     void cleanup()
     {
@@ -73,8 +73,8 @@ private slots:
         QVERIFY(d.isVisible());
         // Esc cancels.
         QTest::keyClick(d.ValorSenha, Qt::Key_Escape);
-        QCOMPARE(d.result(), int(TLogin::Cancelado));
-        QVERIFY(UsuarioLogado.isEmpty());
+        QCOMPARE(d.result(), int(LoginResult::Cancelled));
+        QVERIFY(Session::UsuarioLogado().isEmpty());
         QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
     }
 
@@ -109,21 +109,22 @@ private slots:
             if (digitada == "<aes>")
                 digitada = aes;
         } else {
-            Shell::criarUsuario("FULANO", forma == "hash" ? PasswordHash::make(guardada) : guardada, perfilTodos);
+            Shell::createUser("FULANO", forma == "hash" ? PasswordHash::make(guardada) : guardada, perfilTodos);
         }
 
         TfrmPrincipal w;
         TLogin d(&w);
         ModalAnswer aviso(QMessageBox::Ok);
-        QVERIFY(Shell::digitar(&d, "FULANO", digitada));
+        QVERIFY(Shell::typeLogin(&d, "FULANO", digitada));
+        w.applyLogin(d.loginResult());
         if (entra) {
             QVERIFY(!aviso.answered());
-            QCOMPARE(d.result(), int(TLogin::Logado));
+            QCOMPARE(d.result(), int(LoginResult::LoggedIn));
             QVERIFY(!d.isVisible());
-            QCOMPARE(UsuarioLogado, QString("FULANO"));
-            QCOMPARE(TfrmPrincipal::QueryLogin().value("login").toString(), QString("FULANO"));
+            QCOMPARE(Session::UsuarioLogado(), QString("FULANO"));
+            QCOMPARE(Session::QueryLogin().value("login").toString(), QString("FULANO"));
             // The joined row carries the profile's rights.
-            QCOMPARE(TfrmPrincipal::QueryLogin().value("OpSeguros").toString(), QString("S"));
+            QCOMPARE(Session::QueryLogin().value("OpSeguros").toString(), QString("S"));
         } else {
             QVERIFY(aviso.answered());
             QCOMPARE(aviso.caption(), QString("Informação"));
@@ -133,19 +134,20 @@ private slots:
             QCOMPARE(d.ValorSenha->text(), QString());
             QCOMPARE(d.focusWidget(), d.ValorNome);
             QTRY_COMPARE(QApplication::focusWidget(), d.ValorNome);
-            QVERIFY(UsuarioLogado.isEmpty());
-            QVERIFY(TfrmPrincipal::QueryLogin().isEmpty());
+            QVERIFY(Session::UsuarioLogado().isEmpty());
+            QVERIFY(Session::QueryLogin().isEmpty());
         }
     }
 
     void wrongLoginCanBeRetried()
     {
-        Shell::criarUsuario("FULANO", PasswordHash::make("SEGREDO"), perfilTodos);
+        Shell::createUser("FULANO", PasswordHash::make("SEGREDO"), perfilTodos);
         TfrmPrincipal w;
         TLogin d(&w);
         {
             ModalAnswer aviso(QMessageBox::Ok);
-            QVERIFY(Shell::digitar(&d, "FULANO", "outra"));
+            QVERIFY(Shell::typeLogin(&d, "FULANO", "outra"));
+            w.applyLogin(d.loginResult());
             QVERIFY(aviso.answered());
         }
         // Back in the name box with the name still there: Enter, the right password, Enter.
@@ -154,12 +156,12 @@ private slots:
         QTest::keyClick(d.ValorNome, Qt::Key_Return);
         QTest::keyClicks(d.ValorSenha, "segredo");
         QTest::keyClick(d.ValorSenha, Qt::Key_Return);
-        QCOMPARE(d.result(), int(TLogin::Logado));
+        QCOMPARE(d.result(), int(LoginResult::LoggedIn));
     }
 
     void leavingThePasswordBackwardsRunsTheLogin()
     {
-        Shell::criarUsuario("FULANO", "SEGREDO", perfilTodos);
+        Shell::createUser("FULANO", "SEGREDO", perfilTodos);
         TfrmPrincipal w;
         TLogin d(&w);
         d.show();
@@ -168,7 +170,7 @@ private slots:
         QTest::keyClick(d.ValorNome, Qt::Key_Tab);
         QTest::keyClicks(d.ValorSenha, "segredo");
         QTest::keyClick(d.ValorSenha, Qt::Key_Backtab);
-        QCOMPARE(d.result(), int(TLogin::Logado));
+        QCOMPARE(d.result(), int(LoginResult::LoggedIn));
     }
 
     void namesAsTyped_data()
@@ -178,7 +180,7 @@ private slots:
         QTest::addColumn<QString>("senhaGuardada");
         QTest::addColumn<QString>("senhaDigitada");
         QTest::addColumn<bool>("entra");
-        QTest::newRow("trailing blanks kept in UsuarioLogado") << "ADMIN" << "ADMIN  " << "ADMIN" << "admin" << true;
+        QTest::newRow("trailing blanks kept in Session::UsuarioLogado()") << "ADMIN" << "ADMIN  " << "ADMIN" << "admin" << true;
         QTest::newRow("quote in the name") << "D'AVILA" << "D'AVILA" << "SEGREDO" << "segredo" << true;
         QTest::newRow("quote in the password") << "FULANO" << "FULANO" << "A'B\"C" << "a'b\"c" << true;
         QTest::newRow("a quote cannot widen the search") << "FULANO" << "X' OR '1'='1" << "SEGREDO" << "segredo" << false;
@@ -192,19 +194,20 @@ private slots:
         QFETCH(QString, senhaGuardada);
         QFETCH(QString, senhaDigitada);
         QFETCH(bool, entra);
-        const int codigo = Shell::criarUsuario(guardado, senhaGuardada, perfilTodos);
+        const int codigo = Shell::createUser(guardado, senhaGuardada, perfilTodos);
         TfrmPrincipal w;
         TLogin d(&w);
         ModalAnswer aviso(QMessageBox::Ok);
-        QVERIFY(Shell::digitar(&d, digitado, senhaDigitada));
-        QCOMPARE(d.result() == TLogin::Logado, entra);
+        QVERIFY(Shell::typeLogin(&d, digitado, senhaDigitada));
+        w.applyLogin(d.loginResult());
+        QCOMPARE(d.result() == LoginResult::LoggedIn, entra);
         QCOMPARE(aviso.answered(), !entra);
         if (entra) {
-            QCOMPARE(UsuarioLogado, digitado);
-            QCOMPARE(CodUsuarioLogado, QString::number(codigo));
+            QCOMPARE(Session::UsuarioLogado(), digitado);
+            QCOMPARE(Session::CodUsuarioLogado(), QString::number(codigo));
             // The main window shows the user: code with five digits, the name as typed.
-            QCOMPARE(w.barInformacoes()->texto(2), QString("%1").arg(codigo, 5, 10, QChar('0')));
-            QCOMPARE(w.barInformacoes()->texto(3), digitado);
+            QCOMPARE(w.barInformacoes()->text(2), QString("%1").arg(codigo, 5, 10, QChar('0')));
+            QCOMPARE(w.barInformacoes()->text(3), digitado);
             QCOMPARE(w.actLogoff()->text(), "Logoff de: " + guardado);
             QCOMPARE(w.actLogoff()->toolTip(), "Logoff de: " + guardado);
             QCOMPARE(w.btnLogoff()->text(), "Logoff de: " + guardado);
@@ -226,13 +229,14 @@ private slots:
     {
         QFETCH(QTime, hora);
         QFETCH(QString, texto);
-        Shell::criarUsuario("ADMIN", PasswordHash::make("ADMIN"), perfilTodos);
-        fake.agora = QDateTime(QDate(2009, 1, 5), hora);
+        Shell::createUser("ADMIN", PasswordHash::make("ADMIN"), perfilTodos);
+        fake.clock = QDateTime(QDate(2009, 1, 5), hora);
         TfrmPrincipal w;
         QVERIFY(w.lblSaudacao()->isHidden());
         TLogin d(&w);
-        QVERIFY(Shell::digitar(&d, "ADMIN", "admin"));
-        QCOMPARE(d.result(), int(TLogin::Logado));
+        QVERIFY(Shell::typeLogin(&d, "ADMIN", "admin"));
+        w.applyLogin(d.loginResult());
+        QCOMPARE(d.result(), int(LoginResult::LoggedIn));
         QCOMPARE(w.lblSaudacao()->text(), texto);
         QVERIFY(!w.lblSaudacao()->isHidden());
         QVERIFY(w.lblSaudacao()->font().bold());
@@ -262,24 +266,26 @@ private slots:
         QFETCH(bool, mostrado);
         QFETCH(QString, texto);
         Sql::exec("update cadparametos set UltBackup = ?", {ultBackup});
-        Shell::criarUsuario("ADMIN", PasswordHash::make("ADMIN"), perfilTodos);
-        fake.agora = QDateTime(QDate(2009, 1, 5), QTime(10, 0));
+        Shell::createUser("ADMIN", PasswordHash::make("ADMIN"), perfilTodos);
+        fake.clock = QDateTime(QDate(2009, 1, 5), QTime(10, 0));
         TfrmPrincipal w;
         TLogin d(&w);
-        QVERIFY(Shell::digitar(&d, "ADMIN", "admin"));
-        QCOMPARE(d.result(), int(TLogin::Logado));
+        QVERIFY(Shell::typeLogin(&d, "ADMIN", "admin"));
+        w.applyLogin(d.loginResult());
+        QCOMPARE(d.result(), int(LoginResult::LoggedIn));
         QCOMPARE(w.lblBackup()->text(), texto);
         QCOMPARE(!w.lblBackup()->isHidden(), mostrado);
     }
 
     void nullCnpjIsFilled()
     {
-        Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos);
+        Shell::createUser("ADMIN", "ADMIN", perfilTodos);
         Sql::exec("update cadempresa set cnpj = null");
         TfrmPrincipal w;
         TLogin d(&w);
-        QVERIFY(Shell::digitar(&d, "ADMIN", "admin"));
-        QCOMPARE(d.result(), int(TLogin::Logado));
+        QVERIFY(Shell::typeLogin(&d, "ADMIN", "admin"));
+        w.applyLogin(d.loginResult());
+        QCOMPARE(d.result(), int(LoginResult::LoggedIn));
         QCOMPARE(Sql::scalar("select cnpj from cadempresa").toString(), QString("00.000.000/0000-00"));
     }
 
@@ -294,19 +300,20 @@ private slots:
     void nullOrBlankStatusIsAdmitted()
     {
         QFETCH(QVariant, status);
-        Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos, status);
+        Shell::createUser("ADMIN", "ADMIN", perfilTodos, status);
         TfrmPrincipal w;
         TLogin d(&w);
-        QVERIFY(Shell::digitar(&d, "ADMIN", "admin"));
-        QCOMPARE(d.result(), int(TLogin::Logado));
+        QVERIFY(Shell::typeLogin(&d, "ADMIN", "admin"));
+        w.applyLogin(d.loginResult());
+        QCOMPARE(d.result(), int(LoginResult::LoggedIn));
     }
 
     void inactiveUserEndsTheProgramWithExitRecord()
     {
-        Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos, QStringLiteral("N"));
+        Shell::createUser("ADMIN", "ADMIN", perfilTodos, QStringLiteral("N"));
         TfrmPrincipal w;
-        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
-        auto login = Shell::armarLogin("ADMIN", "admin");
+        QSignalSpy fim(&w, &TfrmPrincipal::programEnded);
+        auto login = Shell::armLogin("ADMIN", "admin");
         ModalAnswer recusa(QMessageBox::Ok, 15000);
         w.FormActivate();
         QVERIFY(login->answered());
@@ -318,10 +325,48 @@ private slots:
         QVERIFY(w.ended());
         QCOMPARE(fim.count(), 1);
         QVERIFY(!Database::isOpen());
-        Shell::abrirBancoDeTeste();
-        QCOMPARE(Shell::registrosSaida(), QStringList{"20090105|17:30:05|1|ADMIN|S|192.168.0.12|CAIXA1"});
+        Shell::openTestDatabase();
+        QCOMPARE(Shell::exitRecords(), QStringList{"20090105|17:30:05|1|ADMIN|S|192.168.0.12|CAIXA1"});
         // The logoff entry never took the user's name.
         QCOMPARE(w.actLogoff()->text(), QString("Logoff:"));
+    }
+
+    // A refused user's rights are installed at no moment: not while the refusal is on screen, not after;
+    // the dialog hands back the user (for the exit record) without them.
+    void inactiveUsersRightsAreNeverInstalled()
+    {
+        Shell::createUser("ADMIN", "ADMIN", perfilTodos, QStringLiteral("N"));
+        {
+            TfrmPrincipal w;
+            TLogin d(&w);
+            ModalAnswer recusa(QMessageBox::Ok);
+            QVERIFY(Shell::typeLogin(&d, "ADMIN", "admin"));
+            QVERIFY(recusa.answered());
+            QCOMPARE(d.loginResult().outcome, LoginResult::Inactive);
+            QCOMPARE(d.loginResult().login, QString("ADMIN"));
+            QCOMPARE(d.loginResult().code, QString("1"));
+            QVERIFY(d.loginResult().rights.isEmpty());
+            QVERIFY(Session::QueryLogin().isEmpty());
+        }
+        TfrmPrincipal w;
+        bool rightsShown = true;
+        bool actionEnabled = true;
+        auto login = Shell::armLogin("ADMIN", "admin");
+        ModalAnswer recusa(
+            [&](QWidget *box) {
+                rightsShown = !Session::QueryLogin().isEmpty();
+                actionEnabled = w.action("CadCliente")->isEnabled();
+                qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+            },
+            15000);
+        w.FormActivate();
+        QVERIFY(recusa.answered());
+        QCOMPARE(recusa.caption(), QString("Login não autorizado"));
+        QVERIFY(!rightsShown);
+        QVERIFY(!actionEnabled);
+        QVERIFY(Session::QueryLogin().isEmpty());
+        QVERIFY(w.ended());
+        Shell::openTestDatabase();
     }
 
     // Branches: consulted only when cadempresa has more than one row; used only with exactly one link.
@@ -344,30 +389,31 @@ private slots:
         QFETCH(int, codEmpresa);
         QFETCH(double, custo);
         QFETCH(bool, avisoBackup);
-        const int usuario = Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos);
+        const int usuario = Shell::createUser("ADMIN", "ADMIN", perfilTodos);
         for (int i = 1; i < empresas; ++i)
-            Shell::criarEmpresa("11.222.333/0001-81", "FILIAL CENTRO");
-        Shell::criarParametros(2, QVariant(QMetaType::fromType<QDateTime>()), 85);
+            Shell::createCompany("11.222.333/0001-81", "FILIAL CENTRO");
+        Shell::createParameters(2, QVariant(QMetaType::fromType<QDateTime>()), 85);
         for (int filial : ligacoes)
             Sql::exec("insert into cadusurfilial (codusur, codfilial) values (?, ?)", {usuario, filial});
-        fake.agora = QDateTime(QDate(2009, 1, 5), QTime(9, 0));
+        fake.clock = QDateTime(QDate(2009, 1, 5), QTime(9, 0));
         TfrmPrincipal w;
         TLogin d(&w);
-        QVERIFY(Shell::digitar(&d, "ADMIN", "admin"));
-        QCOMPARE(d.result(), int(TLogin::Logado));
-        QCOMPARE(TfrmPrincipal::codEmpresa(), codEmpresa);
-        QCOMPARE(TfrmPrincipal::parametros().value("vlcustoapolice").toDouble(), custo);
+        QVERIFY(Shell::typeLogin(&d, "ADMIN", "admin"));
+        w.applyLogin(d.loginResult());
+        QCOMPARE(d.result(), int(LoginResult::LoggedIn));
+        QCOMPARE(Session::companyCode(), codEmpresa);
+        QCOMPARE(Session::parameters().value("vlcustoapolice").toDouble(), custo);
         QCOMPARE(!w.lblBackup()->isHidden(), avisoBackup);
     }
 
     void branchZeroEndsWithoutExitRecord()
     {
-        const int usuario = Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos);
-        Shell::criarEmpresa("11.222.333/0001-81", "FILIAL CENTRO");
+        const int usuario = Shell::createUser("ADMIN", "ADMIN", perfilTodos);
+        Shell::createCompany("11.222.333/0001-81", "FILIAL CENTRO");
         Sql::exec("insert into cadusurfilial (codusur, codfilial) values (?, 0)", {usuario});
         Sql::exec("update cadempresa set cnpj = null");
         TfrmPrincipal w;
-        auto login = Shell::armarLogin("ADMIN", "admin");
+        auto login = Shell::armLogin("ADMIN", "admin");
         ModalAnswer semFilial(QMessageBox::Ok, 15000);
         w.FormActivate();
         QVERIFY(semFilial.answered());
@@ -376,7 +422,7 @@ private slots:
         QCOMPARE(semFilial.text(), QString("Seu usuário não tem acesso a nenhuma filial da empresa, solicite a liberação ao administrador!"));
         QVERIFY(w.ended());
         QVERIFY(!Database::isOpen());
-        Shell::abrirBancoDeTeste();
+        Shell::openTestDatabase();
         QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
         // The command stopped at the branch: the later steps did not run.
         QCOMPARE(Sql::scalar("select count(*) from cadempresa where cnpj is null").toInt(), 2);
@@ -399,9 +445,9 @@ private slots:
         const QDateTime antes = Sql::scalar("select now()").toDateTime();
         TLogin d(&w);
         const QDateTime depois = Sql::scalar("select now()").toDateTime();
-        QCOMPARE(fake.relogios.size(), sincroniza ? 1 : 0);
+        QCOMPARE(fake.clockSets.size(), sincroniza ? 1 : 0);
         if (sincroniza) {
-            const QDateTime ajuste = fake.relogios.first();
+            const QDateTime ajuste = fake.clockSets.first();
             QVERIFY2(ajuste >= antes && ajuste <= depois, qPrintable(ajuste.toString(Qt::ISODate)));
             QCOMPARE(ajuste.time().msec(), 0);
         }
@@ -410,13 +456,13 @@ private slots:
 
     void databaseErrorLeavesNobodyLoggedIn()
     {
-        Shell::criarUsuario("ADMIN", "ADMIN", perfilTodos);
+        Shell::createUser("ADMIN", "ADMIN", perfilTodos);
         Sql::exec("rename table cadusurfilial to cadusurfilial_fora");
-        Shell::criarEmpresa("11.222.333/0001-81", "FILIAL CENTRO"); // two companies: branch query runs
+        Shell::createCompany("11.222.333/0001-81", "FILIAL CENTRO"); // two companies: branch query runs
         TfrmPrincipal w;
         TLogin d(&w);
         ModalAnswer erro(QMessageBox::Ok);
-        const bool digitou = Shell::digitar(&d, "ADMIN", "admin");
+        const bool digitou = Shell::typeLogin(&d, "ADMIN", "admin");
         Sql::exec("rename table cadusurfilial_fora to cadusurfilial");
         QVERIFY(digitou);
         QVERIFY(erro.answered());
@@ -424,18 +470,19 @@ private slots:
         QVERIFY(erro.text().contains("cadusurfilial"));
         QVERIFY(d.isVisible());
         QCOMPARE(d.result(), 0);
-        QVERIFY(UsuarioLogado.isEmpty());
-        QVERIFY(CodUsuarioLogado.isEmpty());
-        QVERIFY(TfrmPrincipal::QueryLogin().isEmpty());
-        QCOMPARE(w.barInformacoes()->texto(3), QString());
+        QVERIFY(Session::UsuarioLogado().isEmpty());
+        QVERIFY(Session::CodUsuarioLogado().isEmpty());
+        QVERIFY(Session::QueryLogin().isEmpty());
+        QCOMPARE(w.barInformacoes()->text(3), QString());
         QCOMPARE(w.btnLogoff()->text(), QString("Logoff"));
         // The user tries again once the table is back.
         QTRY_COMPARE(QApplication::focusWidget(), d.ValorNome);
         QTest::keyClick(d.ValorNome, Qt::Key_Return);
         QTest::keyClicks(d.ValorSenha, "admin");
         QTest::keyClick(d.ValorSenha, Qt::Key_Return);
-        QCOMPARE(d.result(), int(TLogin::Logado));
-        QCOMPARE(UsuarioLogado, QString("ADMIN"));
+        QCOMPARE(d.result(), int(LoginResult::LoggedIn));
+        w.applyLogin(d.loginResult());
+        QCOMPARE(Session::UsuarioLogado(), QString("ADMIN"));
     }
 };
 

@@ -1,20 +1,23 @@
 // The main window: start-up from the configuration files, the exit record, exit and logoff, the
 // status bars and the menu.
 #include "shellfixture.h"
-#include "data/usuariologado.h"
+#include "data/session.h"
 #include "platform/appsettings.h"
 #include "platform/appversion.h"
 #include "platform/dberror.h"
 #include "platform/passwordhash.h"
-#include "shell/barrastatus.h"
-#include "shell/janelas.h"
-#include "shell/tfrmmodelo.h"
+#include "shell/statuspanels.h"
+#include "shell/windowtable.h"
+#include "forms/tfrmmodelo.h"
+#include "shell/appsetup.h"
 #include "shell/tfrmprincipal.h"
+#include "platform/messages.h"
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -23,7 +26,7 @@ class TstPrincipal : public QObject
     Q_OBJECT
     FakeServices fake;
     std::unique_ptr<QTemporaryDir> pastas;
-    Janelas::Fabrica janelaRamos = Janelas::fabrica("CadRamos"); // restored after each test
+    WindowRunner::Factory janelaRamos = WindowTable::factory("CadRamos"); // restored after each test
 
     QString pasta(const QString &nome)
     {
@@ -49,10 +52,10 @@ class TstPrincipal : public QObject
     }
     void loginAdmin(TfrmPrincipal &w)
     {
-        auto login = Shell::armarLogin("ADMIN", "admin");
+        auto login = Shell::armLogin("ADMIN", "admin");
         w.FormActivate();
         QVERIFY(login->answered());
-        QCOMPARE(UsuarioLogado, QString("ADMIN"));
+        QCOMPARE(Session::UsuarioLogado(), QString("ADMIN"));
     }
 
 private slots:
@@ -61,20 +64,20 @@ private slots:
     {
         if (!Database::isOpen() || Database::host() != QLatin1String("localhost")
             || Database::databaseName() != TestDb::databaseName())
-            Shell::abrirBancoDeTeste();
+            Shell::openTestDatabase();
         TestDb::reset();
         fake = FakeServices();
         SystemServices::setInstance(&fake);
-        const int perfil = Shell::criarPerfil(QStringLiteral("S"));
-        Shell::criarUsuario("ADMIN", PasswordHash::make("ADMIN"), perfil);
-        Shell::criarUsuario("MARIA", "MARIA1", perfil);
-        Shell::criarEmpresa();
-        Shell::criarParametros(1, QDateTime(QDate(2009, 1, 4), QTime(22, 0)));
+        const int perfil = Shell::createProfile(QStringLiteral("S"));
+        Shell::createUser("ADMIN", PasswordHash::make("ADMIN"), perfil);
+        Shell::createUser("MARIA", "MARIA1", perfil);
+        Shell::createCompany();
+        Shell::createParameters(1, QDateTime(QDate(2009, 1, 4), QTime(22, 0)));
     }
     void cleanup()
     {
         SystemServices::setInstance(nullptr);
-        Janelas::registrar("CadRamos", janelaRamos);
+        WindowTable::setFactory("CadRamos", janelaRamos);
         VERIFY_NO_UNEXPECTED_MODAL();
     }
 
@@ -106,7 +109,7 @@ private slots:
         escrever(QDir(fake.prog).filePath("banco.txt"), TestDb::databaseName().toUtf8() + "\n");
 
         TfrmPrincipal w;
-        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        QSignalSpy fim(&w, &TfrmPrincipal::programEnded);
         QVERIFY(w.initialize());
         QVERIFY(!w.ended());
         QCOMPARE(fim.count(), 0);
@@ -121,7 +124,7 @@ private slots:
         prepararPastas();
         escrever(QDir(fake.prog).filePath("banco.txt"), TestDb::databaseName().toUtf8());
         TfrmPrincipal w;
-        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        QSignalSpy fim(&w, &TfrmPrincipal::programEnded);
         ModalAnswer falta(QMessageBox::Ok);
         QVERIFY(!w.initialize());
         QVERIFY(falta.answered());
@@ -131,7 +134,7 @@ private slots:
         QVERIFY(w.ended());
         QCOMPARE(fim.count(), 1);
         QVERIFY(!Database::isOpen());
-        Shell::abrirBancoDeTeste();
+        Shell::openTestDatabase();
         QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
     }
 
@@ -188,7 +191,7 @@ private slots:
         escrever(QDir(fake.prog).filePath("sys.txt"), "localhost\n");
         escrever(QDir(fake.bkp).filePath("banco.txt"), "t_banco_que_nao_existe\n");
         TfrmPrincipal w;
-        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        QSignalSpy fim(&w, &TfrmPrincipal::programEnded);
         ModalAnswer erro(QMessageBox::Ok);
         QVERIFY(!w.initialize());
         QVERIFY(erro.answered());
@@ -223,26 +226,46 @@ private slots:
         QVERIFY(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d\\d$").match(AppVersion::text()).hasMatch());
         QVERIFY(w.windowState() & Qt::WindowMaximized);
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // Not resizable: the size is fixed to the screen's available area.
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.size(), w.screen()->availableGeometry().size());
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         // The clock, and the information bar with its fourteen panels.
-        QCOMPARE(w.barRelogio()->texto(0), QString("17:30:05"));
-        QCOMPARE(w.barRelogio()->paineis(), 4);
-        QCOMPARE(w.barRelogio()->painel(0)->minimumWidth(), 90);
-        QVERIFY(w.barRelogio()->painel(1)->minimumWidth() >= 250);
-        QCOMPARE(w.barInformacoes()->paineis(), 14);
-        QCOMPARE(w.barInformacoes()->texto(0), QString("Vendral"));
-        QCOMPARE(w.barInformacoes()->texto(2), QString());
-        QCOMPARE(w.barInformacoes()->texto(3), QString());
+        QCOMPARE(w.barRelogio()->text(0), QString("17:30:05"));
+        QCOMPARE(w.barRelogio()->panelCount(), 4);
+        QCOMPARE(w.barRelogio()->panel(0)->minimumWidth(), 90);
+        QVERIFY(w.barRelogio()->panel(1)->minimumWidth() >= 250);
+        QCOMPARE(w.barInformacoes()->panelCount(), 14);
+        QCOMPARE(w.barInformacoes()->text(0), QString("Vendral"));
+        QCOMPARE(w.barInformacoes()->text(2), QString());
+        QCOMPARE(w.barInformacoes()->text(3), QString());
         QVERIFY(w.lblSaudacao()->isHidden());
         QVERIFY(w.lblBackup()->isHidden());
         // The clock follows the time every second.
-        fake.agora = QDateTime(QDate(2009, 1, 5), QTime(23, 59, 58));
-        QTRY_COMPARE(w.barRelogio()->texto(0), QString("23:59:58"));
+        fake.clock = QDateTime(QDate(2009, 1, 5), QTime(23, 59, 58));
+        QTRY_COMPARE(w.barRelogio()->text(0), QString("23:59:58"));
         // Nobody is logged in: every action is disabled, logoff, exit and backup are not.
-        for (const Acao &a : Acoes::todas())
-            QVERIFY2(!w.acao(a.nome)->isEnabled(), qPrintable(a.nome));
+        for (const Action &a : Actions::all())
+            QVERIFY2(!w.action(a.name)->isEnabled(), qPrintable(a.name));
         QVERIFY(w.actLogoff()->isEnabled() && w.actSair()->isEnabled() && w.actBackup()->isEnabled());
         QCOMPARE(w.actLogoff()->text(), QString("Logoff:"));
+    }
+
+    // The program names no display name, which the window system would append to every caption; a
+    // box without a caption of its own still shows the application title.
+    void windowTitlesAreTheCaptionsAlone()
+    {
+        AppSetup::apply(*qApp);
+        const QString name = QCoreApplication::applicationName();
+        QCOMPARE(name, QString("Sistema de Gerenciamento de Seguradora"));
+        QCoreApplication::setApplicationName("outro nome");
+        const QString display = QGuiApplication::applicationDisplayName();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(display, QString("outro nome")); // no display name of its own: nothing is appended
+        ModalAnswer box(QMessageBox::Ok);
+        Msg::error(nullptr, "Falhou.");
+        QVERIFY(box.answered());
+        QCOMPARE(box.caption(), QString("Sistema de Gerenciamento de Seguradora"));
     }
 
     void toolbarButtonsAtTheRightEdge()
@@ -251,10 +274,10 @@ private slots:
         // Laid out as shown (off screen); showing the window opens the login once.
         w.setAttribute(Qt::WA_DontShowOnScreen);
         w.resize(1280, 800);
-        auto login = Shell::armarLogin("ADMIN", "admin");
+        auto login = Shell::armLogin("ADMIN", "admin");
         w.show();
         QTRY_VERIFY(login->answered());
-        QTRY_COMPARE(UsuarioLogado, QString("ADMIN"));
+        QTRY_COMPARE(Session::UsuarioLogado(), QString("ADMIN"));
         QVERIFY(!w.ended());
         auto *sair = w.btnSair();
         auto *logoff = w.btnLogoff();
@@ -265,8 +288,8 @@ private slots:
         // The two action buttons show their action's caption under a picture.
         auto *clientes = w.findChild<QToolButton *>("btnClientes");
         auto *seguros = w.findChild<QToolButton *>("btnSeguros");
-        QCOMPARE(clientes->defaultAction(), w.acao("CadCliente"));
-        QCOMPARE(seguros->defaultAction(), w.acao("OpSeguros"));
+        QCOMPARE(clientes->defaultAction(), w.action("CadCliente"));
+        QCOMPARE(seguros->defaultAction(), w.action("OpSeguros"));
         QCOMPARE(clientes->text(), QString("Cadastro de Clientes"));
         QCOMPARE(seguros->text(), QString("Cadastro de Seguros"));
         QCOMPARE(clientes->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
@@ -307,9 +330,9 @@ private slots:
         QCOMPARE(menu("mnuSobre"), QString("Sistema"));
         QCOMPARE(w.actSair()->text(), QString("Sai&r"));
         // Every action carries the caption of the table.
-        for (const Acao &a : Acoes::todas())
-            QCOMPARE(w.acao(a.nome)->text(), a.caption);
-        QCOMPARE(w.acao("OpBaixaComissCorretor")->text(), QString("Baixa de Comissões dos Corretores"));
+        for (const Action &a : Actions::all())
+            QCOMPARE(w.action(a.name)->text(), a.caption);
+        QCOMPARE(w.action("OpBaixaComissCorretor")->text(), QString("Baixa de Comissões dos Corretores"));
     }
 
     // ---- activation, exit record, exit ------------------------------------------------------------
@@ -317,9 +340,9 @@ private slots:
     void cancelledLoginEndsWithoutExitRecord()
     {
         TfrmPrincipal w;
-        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        QSignalSpy fim(&w, &TfrmPrincipal::programEnded);
         QString dataNaAbertura;
-        auto cancela = Shell::armarCancelamento([&](TLogin *) { dataNaAbertura = w.barRelogio()->texto(1); });
+        auto cancela = Shell::armCancel([&](TLogin *) { dataNaAbertura = w.barRelogio()->text(1); });
         w.FormActivate();
         QVERIFY(cancela->answered());
         QCOMPARE(cancela->className(), QString("TLogin"));
@@ -328,7 +351,7 @@ private slots:
         QVERIFY(w.ended());
         QCOMPARE(fim.count(), 1);
         QVERIFY(!Database::isOpen());
-        Shell::abrirBancoDeTeste();
+        Shell::openTestDatabase();
         QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
     }
 
@@ -336,10 +359,10 @@ private slots:
     {
         TfrmPrincipal w;
         loginAdmin(w);
-        fake.agora = QDateTime(QDate(2009, 1, 6), QTime(0, 0, 10));
-        QCOMPARE(w.barRelogio()->texto(1), QString(" Hoje é segunda-feira , 05 de janeiro de 2009"));
+        fake.clock = QDateTime(QDate(2009, 1, 6), QTime(0, 0, 10));
+        QCOMPARE(w.barRelogio()->text(1), QString(" Hoje é segunda-feira , 05 de janeiro de 2009"));
         w.FormActivate(); // a later activation: the date only, no new dialog
-        QCOMPARE(w.barRelogio()->texto(1), QString(" Hoje é terça-feira , 06 de janeiro de 2009"));
+        QCOMPARE(w.barRelogio()->text(1), QString(" Hoje é terça-feira , 06 de janeiro de 2009"));
         QVERIFY(!w.ended());
     }
 
@@ -361,14 +384,14 @@ private slots:
         fake.host = host;
         TfrmPrincipal w;
         loginAdmin(w);
-        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
+        QSignalSpy fim(&w, &TfrmPrincipal::programEnded);
         QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
         w.btnSair()->click();
         QVERIFY(w.ended());
         QCOMPARE(fim.count(), 1);
         QVERIFY(!Database::isOpen());
-        Shell::abrirBancoDeTeste();
-        QCOMPARE(Shell::registrosSaida(), QStringList{registro});
+        Shell::openTestDatabase();
+        QCOMPARE(Shell::exitRecords(), QStringList{registro});
     }
 
     void exitPaths_data()
@@ -391,33 +414,33 @@ private slots:
             w.close();
         QVERIFY(w.ended());
         w.close(); // a second close writes nothing more
-        Shell::abrirBancoDeTeste();
-        QCOMPARE(Shell::registrosSaida().size(), 1);
+        Shell::openTestDatabase();
+        QCOMPARE(Shell::exitRecords().size(), 1);
     }
 
     void exitRecordWithQuoteInTheName()
     {
         const int perfil = Sql::scalar("select min(codperfil) from cadperfil").toInt();
-        const int codigo = Shell::criarUsuario("D'AVILA", "SEGREDO", perfil);
+        const int codigo = Shell::createUser("D'AVILA", "SEGREDO", perfil);
         TfrmPrincipal w;
-        auto login = Shell::armarLogin("D'AVILA", "segredo");
+        auto login = Shell::armLogin("D'AVILA", "segredo");
         w.FormActivate();
         QVERIFY(login->answered());
         w.btnSairClick();
-        Shell::abrirBancoDeTeste();
-        QCOMPARE(Shell::registrosSaida(), QStringList{QString("20090105|17:30:05|%1|D'AVILA|S|192.168.0.12|CAIXA1").arg(codigo)});
+        Shell::openTestDatabase();
+        QCOMPARE(Shell::exitRecords(), QStringList{QString("20090105|17:30:05|%1|D'AVILA|S|192.168.0.12|CAIXA1").arg(codigo)});
     }
 
     void exitRecordKeepsTrailingBlanksOfTheName()
     {
         TfrmPrincipal w;
-        auto login = Shell::armarLogin("ADMIN  ", "admin");
+        auto login = Shell::armLogin("ADMIN  ", "admin");
         w.FormActivate();
         QVERIFY(login->answered());
-        QCOMPARE(UsuarioLogado, QString("ADMIN  "));
+        QCOMPARE(Session::UsuarioLogado(), QString("ADMIN  "));
         w.btnSairClick();
-        Shell::abrirBancoDeTeste();
-        QCOMPARE(Shell::registrosSaida(), QStringList{"20090105|17:30:05|1|ADMIN  |S|192.168.0.12|CAIXA1"});
+        Shell::openTestDatabase();
+        QCOMPARE(Shell::exitRecords(), QStringList{"20090105|17:30:05|1|ADMIN  |S|192.168.0.12|CAIXA1"});
     }
 
     void failedExitRecordStillCloses()
@@ -432,7 +455,7 @@ private slots:
         QVERIFY(erro.text().contains("login"));
         QVERIFY(w.ended());
         QVERIFY(!Database::isOpen());
-        Shell::abrirBancoDeTeste();
+        Shell::openTestDatabase();
         Sql::exec("rename table login_fora to login");
         QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
     }
@@ -445,13 +468,13 @@ private slots:
         loginAdmin(w);
         QCOMPARE(w.actLogoff()->text(), QString("Logoff de: ADMIN"));
         QCOMPARE(w.btnLogoff()->text(), QString("Logoff de: ADMIN"));
-        fake.agora = QDateTime(QDate(2009, 1, 5), QTime(18, 45, 0));
+        fake.clock = QDateTime(QDate(2009, 1, 5), QTime(18, 45, 0));
         bool linhaFechada = false;
         bool acoesDesligadas = false;
         ModalAnswer pergunta(QMessageBox::Yes);
-        auto login = Shell::armarLogin("MARIA", "maria1", [&](TLogin *) {
-            linhaFechada = TfrmPrincipal::QueryLogin().isEmpty();
-            acoesDesligadas = !w.acao("CadCliente")->isEnabled() && !w.acao("OpSeguros")->isEnabled();
+        auto login = Shell::armLogin("MARIA", "maria1", [&](TLogin *) {
+            linhaFechada = Session::QueryLogin().isEmpty();
+            acoesDesligadas = !w.action("CadCliente")->isEnabled() && !w.action("OpSeguros")->isEnabled();
         });
         w.btnLogoff()->click();
         QVERIFY(pergunta.answered());
@@ -461,14 +484,14 @@ private slots:
         QVERIFY(login->answered());
         QVERIFY(linhaFechada);
         QVERIFY(acoesDesligadas);
-        QCOMPARE(UsuarioLogado, QString("MARIA"));
-        QCOMPARE(CodUsuarioLogado, QString("2"));
+        QCOMPARE(Session::UsuarioLogado(), QString("MARIA"));
+        QCOMPARE(Session::CodUsuarioLogado(), QString("2"));
         QCOMPARE(w.actLogoff()->text(), QString("Logoff de: MARIA"));
-        QCOMPARE(w.barInformacoes()->texto(2), QString("00002"));
+        QCOMPARE(w.barInformacoes()->text(2), QString("00002"));
         QCOMPARE(w.lblSaudacao()->text(), QString("Boa noite MARIA !!!"));
-        QVERIFY(w.acao("CadCliente")->isEnabled());
+        QVERIFY(w.action("CadCliente")->isEnabled());
         // The exit record of the logoff holds the new user.
-        QCOMPARE(Shell::registrosSaida(), QStringList{"20090105|18:45:00|2|MARIA|S|192.168.0.12|CAIXA1"});
+        QCOMPARE(Shell::exitRecords(), QStringList{"20090105|18:45:00|2|MARIA|S|192.168.0.12|CAIXA1"});
         QVERIFY(!w.ended());
     }
 
@@ -479,8 +502,8 @@ private slots:
         ModalAnswer nao(QMessageBox::No);
         w.btnLogoff()->click();
         QVERIFY(nao.answered());
-        QVERIFY(!TfrmPrincipal::QueryLogin().isEmpty());
-        QVERIFY(w.acao("CadCliente")->isEnabled());
+        QVERIFY(!Session::QueryLogin().isEmpty());
+        QVERIFY(w.action("CadCliente")->isEnabled());
         QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
     }
 
@@ -488,14 +511,14 @@ private slots:
     {
         TfrmPrincipal w;
         loginAdmin(w);
-        QSignalSpy fim(&w, &TfrmPrincipal::programaEncerrado);
-        auto cancela = Shell::armarCancelamento();
+        QSignalSpy fim(&w, &TfrmPrincipal::programEnded);
+        auto cancela = Shell::armCancel();
         w.actLogoff()->trigger(); // the menu entry asks nothing
         QVERIFY(cancela->answered());
         QVERIFY(w.ended());
         QCOMPARE(fim.count(), 1);
-        Shell::abrirBancoDeTeste();
-        QCOMPARE(Shell::registrosSaida(), QStringList{"20090105|17:30:05|1|ADMIN|S|192.168.0.12|CAIXA1"});
+        Shell::openTestDatabase();
+        QCOMPARE(Shell::exitRecords(), QStringList{"20090105|17:30:05|1|ADMIN|S|192.168.0.12|CAIXA1"});
     }
 
     // ---- actions ----------------------------------------------------------------------------------
@@ -510,13 +533,13 @@ private slots:
     void actionWithoutWindowSaysNotAvailable()
     {
         QFETCH(QString, acao);
-        const Janelas::Fabrica existente = Janelas::fabrica(acao);
-        Janelas::registrar(acao, {});
+        const WindowRunner::Factory existente = WindowTable::factory(acao);
+        WindowTable::setFactory(acao, {});
         TfrmPrincipal w;
         loginAdmin(w);
         ModalAnswer aviso(QMessageBox::Ok);
-        w.acao(acao)->trigger();
-        Janelas::registrar(acao, existente);
+        w.action(acao)->trigger();
+        WindowTable::setFactory(acao, existente);
         QVERIFY(aviso.answered());
         QCOMPARE(aviso.text(), QString("Função ainda não disponível nesta versão."));
         QCOMPARE(aviso.caption(), QString("Informação"));
@@ -524,13 +547,13 @@ private slots:
 
     void toolbarButtonRunsItsAction()
     {
-        const Janelas::Fabrica existente = Janelas::fabrica("CadCliente");
-        Janelas::registrar("CadCliente", {});
+        const WindowRunner::Factory existente = WindowTable::factory("CadCliente");
+        WindowTable::setFactory("CadCliente", {});
         TfrmPrincipal w;
         loginAdmin(w);
         ModalAnswer aviso(QMessageBox::Ok);
         w.findChild<QToolButton *>("btnClientes")->click();
-        Janelas::registrar("CadCliente", existente);
+        WindowTable::setFactory("CadCliente", existente);
         QVERIFY(aviso.answered());
         QCOMPARE(aviso.text(), QString("Função ainda não disponível nesta versão."));
     }
@@ -541,7 +564,7 @@ private slots:
         loginAdmin(w);
         QPointer<QDialog> janela;
         QWidget *dono = nullptr;
-        Janelas::registrar("CadRamos", [&](QWidget *owner) {
+        WindowTable::setFactory("CadRamos", [&](QWidget *owner) {
             dono = owner;
             auto *j = new TfrmModelo(owner);
             j->setWindowTitle("Cadastro de Ramos");
@@ -554,7 +577,7 @@ private slots:
             modal = ativa == janela.data() && janela->isModal();
             ativa->close();
         });
-        w.acao("CadRamos")->trigger();
+        w.action("CadRamos")->trigger();
         QVERIFY(fecha.answered());
         QCOMPARE(fecha.caption(), QString("Cadastro de Ramos"));
         QCOMPARE(dono, &w);
@@ -566,11 +589,11 @@ private slots:
     {
         TfrmPrincipal w;
         loginAdmin(w);
-        Janelas::registrar("CadRamos", [](QWidget *) -> QDialog * {
+        WindowTable::setFactory("CadRamos", [](QWidget *) -> QDialog * {
             throw DbError("Abertura do cadastro de ramos", "Table 'cadramos' doesn't exist");
         });
         ModalAnswer erro(QMessageBox::Ok);
-        w.acao("CadRamos")->trigger();
+        w.action("CadRamos")->trigger();
         QVERIFY(erro.answered());
         QCOMPARE(erro.icon(), QMessageBox::Critical);
         QVERIFY(erro.text().contains("Table 'cadramos' doesn't exist"));

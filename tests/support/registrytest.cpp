@@ -1,54 +1,54 @@
 #include "registrytest.h"
+#include "forms/registrywindow.h"
 #include "platform/listmodel.h"
-#include "registries/registrywindow.h"
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
-QStringList RegistryTest::listados(RegistryWindow &w, const QString &coluna)
+QStringList RegistryTest::listed(RegistryWindow &w, const QString &column)
 {
     QStringList out;
-    for (int r = 0; r < w.lista()->rowCount(); ++r)
-        out << w.lista()->value(r, coluna).toString();
+    for (int r = 0; r < w.list()->rowCount(); ++r)
+        out << w.list()->value(r, column).toString();
     return out;
 }
 
-QString RegistryTest::botoes(RegistryWindow &w, bool comExcluir)
+QString RegistryTest::buttons(RegistryWindow &w, bool withExcluir)
 {
-    QList<QPushButton *> lista = {w.btnNovo(), w.btnAlterar(), w.btnSalvar(), w.btnCancelar()};
-    if (comExcluir)
-        lista << w.btnExcluir();
-    lista << w.btnSair();
+    QList<QPushButton *> buttons = {w.btnNovo(), w.btnAlterar(), w.btnSalvar(), w.btnCancelar()};
+    if (withExcluir)
+        buttons << w.btnExcluir();
+    buttons << w.btnSair();
     QString s;
-    for (QPushButton *b : lista)
+    for (QPushButton *b : buttons)
         s += b->isEnabled() ? '1' : '0';
     return s;
 }
 
-bool RegistryTest::abrirLinha(RegistryWindow &w, const QString &coluna, const QString &valor)
+bool RegistryTest::openRow(RegistryWindow &w, const QString &column, const QString &value)
 {
-    for (int r = 0; r < w.lista()->rowCount(); ++r)
-        if (w.lista()->value(r, coluna).toString() == valor) {
-            w.paginas()->setCurrentWidget(w.pagListagem());
-            w.grade()->setCurrentIndex(w.lista()->index(r, 1));
-            QTest::keyClick(w.grade(), Qt::Key_Return);
+    for (int r = 0; r < w.list()->rowCount(); ++r)
+        if (w.list()->value(r, column).toString() == value) {
+            w.pages()->setCurrentWidget(w.listPage());
+            w.grid()->setCurrentIndex(w.list()->index(r, 1));
+            QTest::keyClick(w.grid(), Qt::Key_Return);
             return true;
         }
     return false;
 }
 
-QStringList RegistryTest::ordemTab(RegistryWindow &w)
+QStringList RegistryTest::tabOrder(RegistryWindow &w)
 {
     QStringList out;
-    QWidget *page = w.pagDetalhes();
+    QWidget *page = w.detailsPage();
     for (QWidget *x = page->nextInFocusChain(); x != page; x = x->nextInFocusChain())
         if (page->isAncestorOf(x) && (x->focusPolicy() & Qt::TabFocus))
             out << x->objectName();
     return out;
 }
 
-bool RegistryTest::mostrar(QWidget &w)
+bool RegistryTest::showActive(QWidget &w)
 {
     w.show();
     return QTest::qWaitForWindowActive(&w);

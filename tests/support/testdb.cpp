@@ -1,5 +1,5 @@
 #include "testdb.h"
-#include "data/usuariologado.h"
+#include "testsession.h"
 #include "platform/database.h"
 #include "platform/dberror.h"
 #include "platform/formats.h"
@@ -87,17 +87,10 @@ void TestDb::reset()
         cached = tables();
     for (const QString &t : cached)
         Sql::exec(QStringLiteral("TRUNCATE TABLE `%1`").arg(t));
-    UsuarioLogado.clear();
-    CodUsuarioLogado.clear();
+    TestSession::clear();
 }
 
 void TestDb::loadDemo()
 {
     runScript(QStringLiteral(VENDRAL_SOURCE_DIR "/db/demo.sql"));
-}
-
-void TestDb::setLoggedUser(int code, const QString &login)
-{
-    CodUsuarioLogado = QString::number(code);
-    UsuarioLogado = login;
 }

@@ -12,7 +12,7 @@ AppSettings settings();
 // Creates (or re-creates) the database "t_<program name>" from db/schema.sql and opens the shared
 // connection on it. Returns false, with the reason in *why, when the server cannot be reached.
 bool create(QString *why);
-// Empties every table (keys restart at 1).
+// Empties every table (keys restart at 1) and clears the session (TestSession).
 void reset();
 // Loads db/demo.sql into the (emptied) database.
 void loadDemo();
@@ -20,8 +20,6 @@ void loadDemo();
 void runScript(const QString &path);
 QString databaseName();
 QStringList tables();
-// Sets the logged-in user's state for a window under test.
-void setLoggedUser(int code, const QString &login);
 
 }
 

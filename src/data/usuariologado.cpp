@@ -1,4 +1,0 @@
-#include "usuariologado.h"
-
-QString UsuarioLogado;
-QString CodUsuarioLogado;
