@@ -40,7 +40,7 @@ void resetPeak()
 // the program-side report figures in RESULTS.md.
 void defineEmployees(Report &r, int rows)
 {
-    RelacaoFuncionarios::definir(r);
+    RelacaoFuncionarios::define(r);
     QList<QVariantList> data;
     data.reserve(rows);
     for (int i = 0; i < rows; ++i)

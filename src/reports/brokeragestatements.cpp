@@ -2,14 +2,17 @@
 
 namespace {
 
+// In the order of the tables: the commission rows of the period (or pending), then their policies; the
+// client's name from the narrow index on its code and name.
 const QString kJuncao = QStringLiteral(
-    " from comissao_corretor,cadseguros,cadseguradora,cadramos,cadcliente,cadcorretor"
+    " from comissao_corretor,cadseguros,cadseguradora,cadramos,"
+    "cadcliente FORCE INDEX (ix_cadcliente_codcli_cliente),cadcorretor"
     " where cadseguros.codseguros=comissao_corretor.codseguros"
     " and cadseguros.codseguradora=cadseguradora.codseguradora and cadseguros.codcli=cadcliente.codcli"
     " and cadseguros.codramo=cadramos.codramo and cadcorretor.codcorretor=cadseguros.codcorretor1");
 
 const QString kColunas = QStringLiteral(
-    "select cadcliente.cliente,cadseguros.dtremessa,cadseguros.apolice ,cadseguros.codseguros,"
+    "select STRAIGHT_JOIN cadcliente.cliente,cadseguros.dtremessa,cadseguros.apolice ,cadseguros.codseguros,"
     "cadseguradora.seguradora,cadramos.ramo ,comissao_corretor.vlcomissao,comissao_corretor.codcorretor");
 
 Sql::Statement filtered(const QString &head, const BrokerageFilter &f, const QString &tail, const QVariantList &tailValues)
@@ -47,7 +50,7 @@ Sql::Statement BrokerageStatements::pagasLista(const BrokerageFilter &f)
 
 Sql::Statement BrokerageStatements::pagasTotal(const BrokerageFilter &f)
 {
-    return filtered(QStringLiteral("select sum(comissao_corretor.vlcomissao) "), f,
+    return filtered(QStringLiteral("select STRAIGHT_JOIN sum(comissao_corretor.vlcomissao) "), f,
                     QStringLiteral(" and comissao_corretor.dtpagamento between ? and ?"), {f.d1, f.d2});
 }
 
@@ -60,6 +63,6 @@ Sql::Statement BrokerageStatements::pendentesLista(const BrokerageFilter &f)
 
 Sql::Statement BrokerageStatements::pendentesTotal(const BrokerageFilter &f)
 {
-    return filtered(QStringLiteral("select sum(comissao_corretor.vlcomissao) "), f,
+    return filtered(QStringLiteral("select STRAIGHT_JOIN sum(comissao_corretor.vlcomissao) "), f,
                     QStringLiteral(" and comissao_corretor.dtpagamento is null"), {});
 }

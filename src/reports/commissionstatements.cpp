@@ -13,12 +13,15 @@ struct Conditions {
     void add(const Conditions &c) { add(c.text, c.values); }
 };
 
-const QString kTabelas = QStringLiteral(" from comissao_produtor,cadfunc,cadseguros,cadseguradora,cadcliente,cadramos");
-// The same tables started from the policies of the period (the general window: every producer), the
+// The same tables started from the policies of the period (read by the index on the period's date), then
+// their commission rows (the index on the policy and producer holds what the reports read of them); the
 // client's name read from the narrow index on its code and name.
-const QString kTabelasPeloPeriodo = QStringLiteral(
-    " from cadseguros,comissao_produtor,cadfunc,cadseguradora,"
-    "cadcliente FORCE INDEX (ix_cadcliente_codcli_cliente),cadramos");
+QString tabelasPeloPeriodo(bool inicioVigencia)
+{
+    return QStringLiteral(" from cadseguros FORCE INDEX (%1),comissao_produtor,cadfunc,cadseguradora,"
+                          "cadcliente FORCE INDEX (ix_cadcliente_codcli_cliente),cadramos")
+        .arg(inicioVigencia ? QStringLiteral("ix_cadseguros_iniciovigencia") : QStringLiteral("ix_cadseguros_dtremessa"));
+}
 const QString kJuncao = QStringLiteral(
     " where     comissao_produtor.codfunc= cadfunc.codfunc and cadseguradora.codseguradora=cadseguros.codseguradora"
     " and cadcliente.codcli=cadseguros.codcli and cadramos.codramo=cadseguros.codramo"
@@ -80,7 +83,7 @@ const QString kColunasPorApolice = QStringLiteral(
     "ifnull(((ifnull(sum(comissao_produtor.vlcomissao),0)*100)/cadseguros.premio_liq_total),0) per_comiss");
 
 Sql::Statement statement(const QString &head, const Conditions &where, const QString &tail,
-                         const QString &tables = kTabelas)
+                         const QString &tables)
 {
     return Sql::Statement{head + tables + where.text + tail, where.values};
 }
@@ -96,8 +99,9 @@ QString straight(const QString &select)
 
 Sql::Statement CommissionStatements::analiticaLista(const CommissionFilter &f)
 {
-    return statement(kColunasPorApolice, analitica(f),
-                     QStringLiteral(" group by comissao_produtor.codseguros order by cadseguros.dtremessa"));
+    return statement(straight(kColunasPorApolice), analitica(f),
+                     QStringLiteral(" group by comissao_produtor.codseguros order by cadseguros.dtremessa"),
+                     tabelasPeloPeriodo(false));
 }
 
 Sql::Statement CommissionStatements::analiticaTotal(const CommissionFilter &f)
@@ -106,30 +110,32 @@ Sql::Statement CommissionStatements::analiticaTotal(const CommissionFilter &f)
     // commission rows (an existence test in place of the list of their codes) and whose client, insurer
     // and line rows exist, as the list's and the count's do.
     Conditions premio;
-    premio.add(QStringLiteral("ifnull((select sum(cadseguros.premio_liq_total)  from cadseguros where exists "
+    premio.add(QStringLiteral("ifnull((select STRAIGHT_JOIN sum(cadseguros.premio_liq_total)  from cadseguros FORCE INDEX "
+                              "(ix_cadseguros_dtremessa),cadcliente FORCE INDEX (ix_cadcliente_codcli_cliente),"
+                              "cadseguradora,cadramos where cadcliente.codcli=cadseguros.codcli"
+                              " and cadseguradora.codseguradora=cadseguros.codseguradora"
+                              " and cadramos.codramo=cadseguros.codramo and exists "
                               "(select 1 from comissao_produtor where comissao_produtor.codfunc=? "
-                              "and comissao_produtor.codseguros=cadseguros.codseguros)"
-                              " and exists (select 1 from cadcliente where cadcliente.codcli=cadseguros.codcli)"
-                              " and exists (select 1 from cadseguradora where "
-                              "cadseguradora.codseguradora=cadseguros.codseguradora)"
-                              " and exists (select 1 from cadramos where cadramos.codramo=cadseguros.codramo)"),
+                              "and comissao_produtor.codseguros=cadseguros.codseguros)"),
                {f.produtor});
     premio.add(corretor(f));
     premio.add(remessa(f));
     premio.add(QStringLiteral("),0) premio_liq"));
-    Sql::Statement s = statement(QStringLiteral("select count(*),ifnull(sum(comissao_produtor.vlcomissao),0) vlcomissao, ")
+    Sql::Statement s = statement(QStringLiteral("select STRAIGHT_JOIN count(*),ifnull(sum(comissao_produtor.vlcomissao),0) "
+                                                "vlcomissao, ")
                                      + premio.text,
-                                 analitica(f), QString());
+                                 analitica(f), QString(), tabelasPeloPeriodo(false));
     s.values = premio.values + s.values;
     return s;
 }
 
 Sql::Statement CommissionStatements::analiticaRamos(const CommissionFilter &f)
 {
-    return statement(QStringLiteral("select cadramos.codramo,cadramos.ramo,count(*),"
+    return statement(QStringLiteral("select STRAIGHT_JOIN cadramos.codramo,cadramos.ramo,count(*),"
                                     "ifnull(sum(comissao_produtor.vlcomissao),0) vlcomissao,"
                                     "sum(comissao_produtor.vlbasecomissao) tot_premio"),
-                     analitica(f), QStringLiteral(" group by cadramos.codramo order by cadramos.ramo"));
+                     analitica(f), QStringLiteral(" group by cadramos.codramo order by cadramos.ramo"),
+                     tabelasPeloPeriodo(false));
 }
 
 Sql::Statement CommissionStatements::geralLista(const CommissionFilter &f)
@@ -139,21 +145,30 @@ Sql::Statement CommissionStatements::geralLista(const CommissionFilter &f)
     return statement(straight(colunas), geral(f),
                      QStringLiteral(" group by comissao_produtor.codseguros order by cadseguradora.seguradora,"
                                     "cadramos.ramo"),
-                     kTabelasPeloPeriodo);
+                     tabelasPeloPeriodo(f.inicioVigencia));
 }
 
 Sql::Statement CommissionStatements::geralRamos(const CommissionFilter &f)
 {
     return statement(QStringLiteral("select STRAIGHT_JOIN cadramos.codramo,cadramos.ramo"), geral(f),
-                     QStringLiteral(" group by cadramos.codramo order by cadramos.ramo"), kTabelasPeloPeriodo);
+                     QStringLiteral(" group by cadramos.codramo order by cadramos.ramo"),
+                     tabelasPeloPeriodo(f.inicioVigencia));
 }
 
 namespace {
 
-const QString kPagasTabelas = QStringLiteral(
-    " from comissao_produtor,cadfunc,cadseguros,cadseguradora,cadcliente where dtpagamento is not null and "
-    "  cadcliente.codcli=cadseguros.codcli and   comissao_produtor.codfunc=cadfunc.codfunc and   "
-    "cadseguros.codseguros=comissao_produtor.codseguros and   cadseguradora.codseguradora=cadseguros.codseguradora");
+// Started from the commission rows of the payment period, or from the policies of the remittance period.
+QString pagasTabelas(bool porPagamento)
+{
+    return (porPagamento ? QStringLiteral(" from comissao_produtor FORCE INDEX (ix_comissao_produtor_dtpagamento),cadfunc,"
+                                          "cadseguros,cadseguradora,")
+                         : QStringLiteral(" from cadseguros FORCE INDEX (ix_cadseguros_dtremessa),comissao_produtor,"
+                                          "cadfunc,cadseguradora,"))
+           + QStringLiteral("cadcliente FORCE INDEX (ix_cadcliente_codcli_cliente) where dtpagamento is not null and "
+                            "  cadcliente.codcli=cadseguros.codcli and   comissao_produtor.codfunc=cadfunc.codfunc and   "
+                            "cadseguros.codseguros=comissao_produtor.codseguros and   "
+                            "cadseguradora.codseguradora=cadseguros.codseguradora");
+}
 
 Conditions pagas(const CommissionFilter &f)
 {
@@ -172,12 +187,13 @@ Sql::Statement CommissionStatements::pagasLista(const CommissionFilter &f)
 {
     const Conditions c = pagas(f);
     return Sql::Statement{
-        QStringLiteral("select comissao_produtor.vlcomissao,comissao_produtor.vlbasecomissao, comissao_produtor.codfunc,"
+        QStringLiteral("select STRAIGHT_JOIN comissao_produtor.vlcomissao,comissao_produtor.vlbasecomissao, "
+                       "comissao_produtor.codfunc,"
                        "comissao_produtor.percomiss, comissao_produtor.perrcf,comissao_produtor.perapp, "
                        "comissao_produtor.per24hs,comissao_produtor.dtvencimento,cadfunc.nome,"
                        "comissao_produtor.codcomiss,comissao_produtor.dtpagamento ,cadseguros.apolice,"
                        "cadseguros.codseguros,cadcliente.cliente")
-            + kPagasTabelas + c.text
+            + pagasTabelas(f.porPagamento) + c.text
             + (f.porPagamento ? QStringLiteral(" order by comissao_produtor.dtpagamento")
                               : QStringLiteral(" order by cadseguros.dtremessa")),
         c.values};
@@ -186,6 +202,7 @@ Sql::Statement CommissionStatements::pagasLista(const CommissionFilter &f)
 Sql::Statement CommissionStatements::pagasTotal(const CommissionFilter &f)
 {
     const Conditions c = pagas(f);
-    return Sql::Statement{QStringLiteral("select ifnull(sum(comissao_produtor.vlcomissao),0)") + kPagasTabelas + c.text,
+    return Sql::Statement{QStringLiteral("select STRAIGHT_JOIN ifnull(sum(comissao_produtor.vlcomissao),0)")
+                              + pagasTabelas(f.porPagamento) + c.text,
                           c.values};
 }
