@@ -27,6 +27,15 @@ namespace Sql {
 struct Statement {
     QString sql;
     QVariantList values;
+
+    // Appends a fragment and its values (conditions composed in order).
+    Statement &add(const QString &fragment, const QVariantList &fragmentValues = {})
+    {
+        sql += fragment;
+        values += fragmentValues;
+        return *this;
+    }
+    Statement &add(const Statement &other) { return add(other.sql, other.values); }
 };
 
 // A forward-only query on the shared connection.

@@ -2,20 +2,9 @@
 
 namespace {
 
-struct Conditions {
-    QString text;
-    QVariantList values;
-    void add(const QString &condition, const QVariantList &v = {})
-    {
-        text += condition;
-        values += v;
-    }
-    void add(const Conditions &c) { add(c.text, c.values); }
-};
-
-// The same tables started from the policies of the period (read by the index on the period's date), then
-// their commission rows (the index on the policy and producer holds what the reports read of them); the
-// client's name read from the narrow index on its code and name.
+// The tables of the commission reports started from the policies of the period (read by the index on the
+// period's date), then their commission rows (the index on the policy and producer holds what the reports
+// read of them); the client's name read from the narrow index on its code and name.
 QString tabelasPeloPeriodo(bool inicioVigencia)
 {
     return QStringLiteral(" from cadseguros FORCE INDEX (%1),comissao_produtor,cadfunc,cadseguradora,"
@@ -27,25 +16,25 @@ const QString kJuncao = QStringLiteral(
     " and cadcliente.codcli=cadseguros.codcli and cadramos.codramo=cadseguros.codramo"
     " and comissao_produtor.codseguros=cadseguros.codseguros");
 
-Conditions corretor(const CommissionFilter &f)
+Sql::Statement corretor(const CommissionFilter &f)
 {
-    Conditions c;
+    Sql::Statement c;
     if (!f.corretor.isNull())
         c.add(QStringLiteral(" and cadseguros.codcorretor1=?"), {f.corretor});
     return c;
 }
 
-Conditions remessa(const CommissionFilter &f)
+Sql::Statement remessa(const CommissionFilter &f)
 {
-    Conditions c;
+    Sql::Statement c;
     c.add(QStringLiteral(" and cadseguros.dtremessa between ? and ?"), {f.d1, f.d2});
     return c;
 }
 
 // Analytic selection: the producer's commission rows of the policies sent in the period.
-Conditions analitica(const CommissionFilter &f)
+Sql::Statement analitica(const CommissionFilter &f)
 {
-    Conditions c;
+    Sql::Statement c;
     c.add(kJuncao);
     c.add(QStringLiteral(" and comissao_produtor.codfunc=?"), {f.produtor});
     c.add(corretor(f));
@@ -54,9 +43,9 @@ Conditions analitica(const CommissionFilter &f)
 }
 
 // General selection: insurer, line, broker and producer filters, the kind, and the period.
-Conditions geral(const CommissionFilter &f)
+Sql::Statement geral(const CommissionFilter &f)
 {
-    Conditions c;
+    Sql::Statement c;
     c.add(kJuncao);
     if (!f.seguradora.isNull())
         c.add(QStringLiteral(" and cadseguros.codseguradora=?"), {f.seguradora});
@@ -82,10 +71,10 @@ const QString kColunasPorApolice = QStringLiteral(
     "cadseguros.apolice,ifnull(cadseguros.proposta,0) proposta ,cadseguradora.seguradora,cadcliente.cliente, "
     "ifnull(((ifnull(sum(comissao_produtor.vlcomissao),0)*100)/cadseguros.premio_liq_total),0) per_comiss");
 
-Sql::Statement statement(const QString &head, const Conditions &where, const QString &tail,
+Sql::Statement statement(const QString &head, const Sql::Statement &where, const QString &tail,
                          const QString &tables)
 {
-    return Sql::Statement{head + tables + where.text + tail, where.values};
+    return Sql::Statement{head + tables + where.sql + tail, where.values};
 }
 
 // "select " + columns, joined in the order of the tables.
@@ -109,7 +98,7 @@ Sql::Statement CommissionStatements::analiticaTotal(const CommissionFilter &f)
     // The premium of each listed policy once: the policies of the period on which the producer has
     // commission rows (an existence test in place of the list of their codes) and whose client, insurer
     // and line rows exist, as the list's and the count's do.
-    Conditions premio;
+    Sql::Statement premio;
     premio.add(QStringLiteral("ifnull((select STRAIGHT_JOIN sum(cadseguros.premio_liq_total)  from cadseguros FORCE INDEX "
                               "(ix_cadseguros_dtremessa),cadcliente FORCE INDEX (ix_cadcliente_codcli_cliente),"
                               "cadseguradora,cadramos where cadcliente.codcli=cadseguros.codcli"
@@ -123,7 +112,7 @@ Sql::Statement CommissionStatements::analiticaTotal(const CommissionFilter &f)
     premio.add(QStringLiteral("),0) premio_liq"));
     Sql::Statement s = statement(QStringLiteral("select STRAIGHT_JOIN count(*),ifnull(sum(comissao_produtor.vlcomissao),0) "
                                                 "vlcomissao, ")
-                                     + premio.text,
+                                     + premio.sql,
                                  analitica(f), QString(), tabelasPeloPeriodo(false));
     s.values = premio.values + s.values;
     return s;
@@ -170,9 +159,9 @@ QString pagasTabelas(bool porPagamento)
                             "cadseguradora.codseguradora=cadseguros.codseguradora");
 }
 
-Conditions pagas(const CommissionFilter &f)
+Sql::Statement pagas(const CommissionFilter &f)
 {
-    Conditions c;
+    Sql::Statement c;
     if (!f.produtor.isNull())
         c.add(QStringLiteral(" and   cadfunc.codfunc=?"), {f.produtor});
     c.add(f.porPagamento ? QStringLiteral(" and   comissao_produtor.dtpagamento between ? and ?")
@@ -185,7 +174,7 @@ Conditions pagas(const CommissionFilter &f)
 
 Sql::Statement CommissionStatements::pagasLista(const CommissionFilter &f)
 {
-    const Conditions c = pagas(f);
+    const Sql::Statement c = pagas(f);
     return Sql::Statement{
         QStringLiteral("select STRAIGHT_JOIN comissao_produtor.vlcomissao,comissao_produtor.vlbasecomissao, "
                        "comissao_produtor.codfunc,"
@@ -193,7 +182,7 @@ Sql::Statement CommissionStatements::pagasLista(const CommissionFilter &f)
                        "comissao_produtor.per24hs,comissao_produtor.dtvencimento,cadfunc.nome,"
                        "comissao_produtor.codcomiss,comissao_produtor.dtpagamento ,cadseguros.apolice,"
                        "cadseguros.codseguros,cadcliente.cliente")
-            + pagasTabelas(f.porPagamento) + c.text
+            + pagasTabelas(f.porPagamento) + c.sql
             + (f.porPagamento ? QStringLiteral(" order by comissao_produtor.dtpagamento")
                               : QStringLiteral(" order by cadseguros.dtremessa")),
         c.values};
@@ -201,8 +190,8 @@ Sql::Statement CommissionStatements::pagasLista(const CommissionFilter &f)
 
 Sql::Statement CommissionStatements::pagasTotal(const CommissionFilter &f)
 {
-    const Conditions c = pagas(f);
+    const Sql::Statement c = pagas(f);
     return Sql::Statement{QStringLiteral("select STRAIGHT_JOIN ifnull(sum(comissao_produtor.vlcomissao),0)")
-                              + pagasTabelas(f.porPagamento) + c.text,
+                              + pagasTabelas(f.porPagamento) + c.sql,
                           c.values};
 }

@@ -2,33 +2,23 @@
 
 namespace {
 
-// The period and the filters, with their values in placeholder order.
-struct Conditions {
-    QString text;
-    QVariantList values;
-    void add(const QString &condition, const QVariantList &v)
-    {
-        text += condition;
-        values += v;
-    }
-};
-
+// The period's date column; the period and the filters as fragments with their values in placeholder order.
 QString periodColumn(const ProductionFilter &f)
 {
     return f.inicioVigencia ? QStringLiteral("cadseguros.iniciovigencia") : QStringLiteral("cadseguros.dtremessa");
 }
 
-Conditions period(const ProductionFilter &f)
+Sql::Statement period(const ProductionFilter &f)
 {
-    Conditions c;
+    Sql::Statement c;
     c.add(QStringLiteral(" and %1 between ? and ?").arg(periodColumn(f)), {f.d1, f.d2});
     return c;
 }
 
 // Broker, insurer, producer and line, in the order the window composes them.
-Conditions filters(const ProductionFilter &f)
+Sql::Statement filters(const ProductionFilter &f)
 {
-    Conditions c;
+    Sql::Statement c;
     if (!f.corretor.isNull())
         c.add(QStringLiteral(" and cadseguros.codcorretor1=?"), {f.corretor});
     if (!f.seguradora.isNull())
@@ -57,12 +47,12 @@ Sql::Statement ProductionStatements::lista(const ProductionFilter &f, const QVar
     // The total of the selection is the total statement's figure, bound twice, rather than the same sum
     // computed again by two subqueries.
     const QVariant t = total.isNull() ? Sql::nullDouble() : QVariant(total.toDouble());
-    const Conditions F = filters(f), P = period(f);
+    const Sql::Statement F = filters(f), P = period(f);
     Sql::Statement s;
     s.sql = QStringLiteral("select STRAIGHT_JOIN cadcorretor.codcorretor,cadseguradora.codseguradora,"
                            "cadseguradora.seguradora,cadramos.ramo,  sum(cadseguros.premio_liq_total) premio_liq,count(*), "
                            "cast(? as double) total, (sum(cadseguros.premio_liq_total)*100)/? perc")
-            + kTabelas + F.text + P.text
+            + kTabelas + F.sql + P.sql
             + QStringLiteral(" group by cadramos.ramo,cadcorretor.codcorretor ,cadseguradora.codseguradora,"
                              "cadseguradora.seguradora order by cadramos.ramo,cadseguradora.seguradora,"
                              "cadcorretor.corretor");
@@ -72,22 +62,22 @@ Sql::Statement ProductionStatements::lista(const ProductionFilter &f, const QVar
 
 Sql::Statement ProductionStatements::total(const ProductionFilter &f)
 {
-    const Conditions F = filters(f), P = period(f);
+    const Sql::Statement F = filters(f), P = period(f);
     Sql::Statement s;
-    s.sql = QStringLiteral("select STRAIGHT_JOIN sum(cadseguros.premio_liq_total) premio_liq,count(*)") + kTabelas + F.text
-            + P.text;
+    s.sql = QStringLiteral("select STRAIGHT_JOIN sum(cadseguros.premio_liq_total) premio_liq,count(*)") + kTabelas + F.sql
+            + P.sql;
     s.values = F.values + P.values;
     return s;
 }
 
 Sql::Statement ProductionStatements::totCorretor(const ProductionFilter &f)
 {
-    const Conditions F = filters(f), P = period(f);
+    const Sql::Statement F = filters(f), P = period(f);
     Sql::Statement s;
     s.sql = QStringLiteral("select STRAIGHT_JOIN cadcorretor.codcorretor,cadcorretor.corretor,"
                            "sum(cadseguros.premio_liq_total),count(*),(sum(cadseguros.premio_liq_total)*100)/"
                            "(select STRAIGHT_JOIN sum(cadseguros.premio_liq_total)")
-            + kTabelas + P.text + QStringLiteral(") PERC") + kTabelas + F.text + P.text
+            + kTabelas + P.sql + QStringLiteral(") PERC") + kTabelas + F.sql + P.sql
             + QStringLiteral(" group by cadcorretor.codcorretor order by cadcorretor.codcorretor");
     s.values = P.values + F.values + P.values;
     return s;
