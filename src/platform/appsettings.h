@@ -16,4 +16,7 @@ struct AppSettings {
 
     static QString fileName();                  // "vendral.ini"
     static AppSettings load(const QString &path); // defaults for whatever the file lacks
+    // Writes the [database] section (user, password, port, time-out, compression, socket) into `path`,
+    // leaving the rest at its defaults. False, with the reason in *error, when it cannot be written.
+    bool saveConnection(const QString &path, QString *error) const;
 };
