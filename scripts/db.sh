@@ -64,7 +64,9 @@ aes_key=8264
 [backup]
 root=$LOCAL_DIR/backup
 server_data_dir=$DB_DIR
+pictures_dir=$LOCAL_DIR/documentos
 INI
+  mkdir -p "$LOCAL_DIR/backup" "$LOCAL_DIR/documentos"
 }
 
 cmd_init() {

@@ -19,6 +19,8 @@ AppSettings AppSettings::load(const QString &path)
     s.aesKey = ini.value("security/aes_key", s.aesKey).toString();
     s.backupRoot = ini.value("backup/root", s.backupRoot).toString();
     s.serverDataDir = ini.value("backup/server_data_dir", s.serverDataDir).toString();
+    s.picturesDir = ini.value("backup/pictures_dir", s.picturesDir).toString();
+    s.toolsDir = ini.value("backup/tools_dir", s.toolsDir).toString();
     return s;
 }
 

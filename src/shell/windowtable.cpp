@@ -12,6 +12,7 @@
 #include "registries/tfrmcadperfil.h"
 #include "registries/tfrmcaduso.h"
 #include "registries/tfrmparametros.h"
+#include "utilities/tfrmbackup.h"
 #include <QDialog>
 #include <QHash>
 
@@ -40,6 +41,7 @@ QHash<QString, WindowRunner::Factory> &table()
         {QStringLiteral("CadCorretores"), create<TfrmCadastroDeCorretores>},
         {QStringLiteral("RelReciboComiss"), create<TfrmReciboComissao>},
         {QStringLiteral("OpReciboAvulso"), create<TfrmReciboAvulso>},
+        {QStringLiteral("Backup"), create<TfrmBackup>},
     };
     return t;
 }

@@ -373,7 +373,8 @@ private slots:
         QFile f(dir.filePath("vendral.ini"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[database]\nuser=corretora\nport=3399\nconnect_timeout=5\ncompression=false\nsocket=/tmp/x.sock\n"
-                "[security]\naes_key=1234\n[backup]\nroot=/srv/bkp\nserver_data_dir=/var/lib/mysql\n");
+                "[security]\naes_key=1234\n[backup]\nroot=/srv/bkp\nserver_data_dir=/var/lib/mysql\n"
+                "pictures_dir=/srv/fotos\ntools_dir=/opt/mariadb/bin\n");
         f.close();
         const AppSettings s = AppSettings::load(f.fileName());
         QCOMPARE(s.user, QString("corretora"));
@@ -385,6 +386,8 @@ private slots:
         QCOMPARE(s.aesKey, QString("1234"));
         QCOMPARE(s.backupRoot, QString("/srv/bkp"));
         QCOMPARE(s.serverDataDir, QString("/var/lib/mysql"));
+        QCOMPARE(s.picturesDir, QString("/srv/fotos"));
+        QCOMPARE(s.toolsDir, QString("/opt/mariadb/bin"));
     }
 
     void optionsAlwaysCarryTheTimeout()

@@ -319,6 +319,8 @@ private slots:
         QCOMPARE(example.aesKey, defaults.aesKey);
         QCOMPARE(example.backupRoot, defaults.backupRoot);
         QCOMPARE(example.serverDataDir, defaults.serverDataDir);
+        QCOMPARE(example.picturesDir, defaults.picturesDir);
+        QCOMPARE(example.toolsDir, defaults.toolsDir);
     }
 };
 
