@@ -60,7 +60,7 @@ client -e "DROP DATABASE IF EXISTS \`$db\`; DROP USER IF EXISTS '$account'@'%';"
 say "installing it with apt"
 installed=1
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300 "$deb" >/dev/null
-for f in /usr/bin/vendral /usr/bin/vendral-setup-db /usr/share/vendral/schema.sql /usr/share/applications/vendral.desktop \
+for f in /usr/bin/vendral /usr/bin/vendral-setup-db /usr/bin/vendral-restore /usr/share/vendral/schema.sql /usr/share/applications/vendral.desktop \
          /usr/share/icons/hicolor/128x128/apps/vendral.png /usr/share/doc/vendral/examples/vendral.ini; do
   [ -e "$f" ] || fail "$f is missing"
 done
