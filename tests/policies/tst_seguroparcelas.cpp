@@ -443,38 +443,49 @@ private slots:
         w->tblSeguro->post();
         QVERIFY(!w->tblSeguro->isEditing());
 
-        QStringList seen;
-        bool stayedOpen = false;
+        QStringList seen, errors;
+        bool readOnly = false, stayedOpen = true;
+        const auto retype = [](DateEdit *e, const char *text) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+            QTest::keyClick(e, Qt::Key_Home);
+            QTest::keyClicks(e, text);
+        };
         ModalAnswer window([&](QWidget *d) {
             auto *f = qobject_cast<TfrmAlteracaoParcela *>(d);
-            QVERIFY(f);
+            if (!f) {
+                seen << d->metaObject()->className();
+                d->close();
+                return;
+            }
             seen << f->windowTitle() << f->edtCliente->text() << f->edtValor->text() << f->edtParcela->text()
                  << f->edtVencimento->text();
-            QVERIFY(f->edtCliente->isReadOnly() && f->edtValor->isReadOnly() && f->edtParcela->isReadOnly());
-            for (const char *bad : {"31042024", ""}) {
-                f->edtVencimento->setFocus();
-                f->edtVencimento->selectAll();
-                QTest::keyClick(f->edtVencimento, Qt::Key_Delete);
-                QTest::keyClick(f->edtVencimento, Qt::Key_Home);
-                QTest::keyClicks(f->edtVencimento, bad);
-                ModalAnswer error(QMessageBox::Ok);
+            readOnly = f->edtCliente->isReadOnly() && f->edtValor->isReadOnly() && f->edtParcela->isReadOnly();
+            // The error boxes are answered from the window's own event loop.
+            QTimer::singleShot(0, f, [&, f] {
+                for (const char *bad : {"31042024", ""}) {
+                    retype(f->edtVencimento, bad);
+                    ModalAnswer error(QMessageBox::Ok);
+                    f->btnSair->click();
+                    errors << (error.answered() ? error.text() : QString("(no message)"));
+                    stayedOpen = stayedOpen && f->isVisible();
+                }
+                retype(f->edtVencimento, "20062024");
                 f->btnSair->click();
-                QVERIFY(error.answered());
-                QVERIFY2(error.text().contains("não é uma data válida"), qPrintable(error.text()));
-                stayedOpen = f->isVisible();
-                QVERIFY(stayedOpen);
-            }
-            f->edtVencimento->selectAll();
-            QTest::keyClick(f->edtVencimento, Qt::Key_Delete);
-            QTest::keyClick(f->edtVencimento, Qt::Key_Home);
-            QTest::keyClicks(f->edtVencimento, "20062024");
-            f->btnSair->click();
+            });
         });
         QTableView *g = grid(*w);
         g->setCurrentIndex(g->model()->index(1, 0));
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->currentIndex()).center());
+        const QPoint cell = g->visualRect(g->currentIndex()).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cell);
         QVERIFY(window.answered());
         QCOMPARE(seen, QStringList({"Alteração da Parcela", "JOSE DA SILVA", "250,00", "2", "10/05/2024"}));
+        QVERIFY(readOnly);
+        QCOMPARE(errors.size(), 2);
+        for (const QString &e : errors)
+            QVERIFY2(e.contains("não é uma data válida"), qPrintable(e));
         QVERIFY(stayedOpen);
         QCOMPARE(Sql::scalar("select dtvencimento from contasreceber where codseguros = ? and parcela = '2'", {cod}).toDate(),
                  QDate(2024, 6, 20));
