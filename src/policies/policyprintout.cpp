@@ -131,10 +131,11 @@ void frame(Report &r, const QString &title)
 
     y += Step + 3;
     b.shade(0, y - 1.2, w, 6);
-    pair(r, b, 2, y, 76, QStringLiteral("Seguradora:"), V::field(QStringLiteral("seguradora.seguradora")), Bold);
-    pair(r, b, 78, y, 124, QStringLiteral("Ramo:"), V::field(QStringLiteral("ramo.ramo")), Bold);
-    pair(r, b, 126, y, 158, QStringLiteral("Início Vigência:"), V::date(QStringLiteral("iniciovigencia")), Bold);
-    pair(r, b, 160, y, w - 1, QStringLiteral("Final Vigência:"), V::date(QStringLiteral("fimvigencia")), Bold);
+    // The dates keep the room they need; the names share the rest.
+    pair(r, b, 2, y, 66, QStringLiteral("Seguradora:"), V::field(QStringLiteral("seguradora.seguradora")), Bold);
+    pair(r, b, 68, y, w - 84, QStringLiteral("Ramo:"), V::field(QStringLiteral("ramo.ramo")), Bold);
+    pair(r, b, w - 82, y, w - 42, QStringLiteral("Início Vigência:"), V::date(QStringLiteral("iniciovigencia")), Bold);
+    pair(r, b, w - 40, y, w - 1, QStringLiteral("Final Vigência:"), V::date(QStringLiteral("fimvigencia")), Bold);
     b.setHeight(y + 6.5);
 }
 
@@ -255,7 +256,12 @@ double kindBlock(Report &r, ReportBand &b, const QString &especie, double y)
     if (especie == QLatin1String("AERONAVE")) {
         const double mid = 97;
         pair(r, b, 0, y, mid - 3, QStringLiteral("Tipo:"), V::field(QStringLiteral("TipoAeronave")));
-        pair(r, b, mid, y, w, QStringLiteral("Utilidade:"), V::field(QStringLiteral("uso.uso")));
+        // The use chosen in "Utilidade Aeronave:" (kept in `uso`); a row stored elsewhere with only the
+        // text of UtilidadeAeronave prints that text.
+        pair(r, b, mid, y, w, QStringLiteral("Utilidade:"), V::computed([](const ReportContext &c) {
+                 const QString chosen = c.value(QStringLiteral("uso.uso")).toString();
+                 return chosen.isEmpty() ? c.value(QStringLiteral("UtilidadeAeronave")).toString() : chosen;
+             }));
         y += Step;
         pair(r, b, 0, y, mid - 3, QStringLiteral("Modelo:"), V::field(QStringLiteral("ModelAeronave")));
         pair(r, b, mid, y, w, QStringLiteral("Fabricação:"), V::field(QStringLiteral("AnoFabAeronave")));

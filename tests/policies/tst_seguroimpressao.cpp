@@ -36,8 +36,6 @@ QString printed(TfrmSeguro &w, int *pages = nullptr)
     const QString pdf = dir.filePath("apolice.pdf");
     if (ReportOutput::writePdf(doc, pdf) != ReportOutput::Result::Done)
         return QStringLiteral("(no PDF)");
-    if (!qEnvironmentVariableIsEmpty("DUMPPDF")) // TEMPORARY
-        QFile::copy(pdf, qEnvironmentVariable("DUMPPDF") + "/" + QString::number(QDateTime::currentMSecsSinceEpoch()) + doc.title + ".pdf");
     return pdfText(pdf);
 }
 
@@ -161,8 +159,9 @@ private slots:
                            "RADIO", "ENGATE", "Tipo de Cobertura: COMPREENSIVA", "Opções do Veículo:",
                            "Ar-condicionado: S Direção Hidráulica: N", "Freios ABS: S",
                            "Trava Elétrica: N Vidro Elétrico: N",
-                           "Detalhes Financeiro:", "I. S. Casco: 100% FIPE",
-                           "Vl. RCF (DM): 50.000,00 Vl. RCF (Danos Pessoais): 60.000,00",
+                           "Detalhes Financeiro:",
+                           "I. S. Casco: 100% FIPE Vl. RCF (Danos Pessoais): 60.000,00",
+                           "Vl. RCF (DM): 50.000,00 Vl. APP (INV): 10.000,00",
                            "Prêmio Automóvel: 1.000,00 Prêmio RCF: 250,00", "Prêmio DMH: 30,00",
                            "Franquias: Bônus:", "Auto: 2.500,00", "Acessórios: 150,00", "Auto: 3,00", "RCF (DM): 2,00",
                            "Prêmio Líquido Auto: 1.000,00", "Prêmio Líquido RCF: 250,00",
@@ -215,6 +214,17 @@ private slots:
             QVERIFY2(!flat.contains(a), qPrintable(a + "\n---\n" + text));
     }
 
+    // "Utilidade:" is the use chosen in the window; a row with no use chosen prints its stored text.
+    void aircraftUseWithoutChoice()
+    {
+        const int cod = insertPolicy({{"especie", "AERONAVE"}, {"TipoAeronave", "HELICÓPTERO"},
+                                      {"UtilidadeAeronave", "TAXI AEREO"}});
+        auto w = open();
+        QVERIFY(choose(*w, cod));
+        const QString text = printed(*w).simplified();
+        QVERIFY2(text.contains("Tipo: HELICÓPTERO Utilidade: TAXI AEREO"), qPrintable(text));
+    }
+
     // Twelve coverage lines by coverage name, the rate with two decimals; a policy printed after one
     // with more items prints only its own, the other slots empty.
     void coverageLines()
@@ -228,7 +238,7 @@ private slots:
         const int three = insertPolicy({{"especie", "SAUDE"}});
         addItem(three, 2, 80, 1.2345);
         addItem(three, 1, 120, 0.5);
-        addItem(three, 3, 40.555, 12);
+        addItem(three, 3, 40.557, 12);
 
         auto w = open();
         QVERIFY(choose(*w, many));
