@@ -77,7 +77,7 @@ class PrintRow
 public:
     void addPolicy(const CurrentPolicy &policy)
     {
-        QSqlQuery shape = Sql::exec(QStringLiteral("select * from cadseguros limit 0"), {},
+        QSqlQuery shape = Sql::exec(PolicyStatements::PolicyColumns, {},
                                     QStringLiteral("Lendo as colunas do seguro"));
         const QSqlRecord record = shape.record();
         for (int i = 0; i < record.count(); ++i) {
@@ -369,14 +369,14 @@ std::unique_ptr<Report> PolicyPrintout::create(const CurrentPolicy &policy)
 
     PrintRow row;
     row.addPolicy(policy);
-    row.addRelated(QStringLiteral("cliente."), QStringLiteral("select * from cadcliente where codcli=?"),
+    row.addRelated(QStringLiteral("cliente."), PolicyStatements::Client,
                    policy.clientCode());
-    row.addRelated(QStringLiteral("seguradora."), QStringLiteral("select * from cadseguradora where codseguradora=?"),
+    row.addRelated(QStringLiteral("seguradora."), PolicyStatements::Insurer,
                    policy.value(QStringLiteral("codseguradora")));
-    row.addRelated(QStringLiteral("ramo."), QStringLiteral("select * from cadramos where codramo=?"),
+    row.addRelated(QStringLiteral("ramo."), PolicyStatements::Line,
                    policy.value(QStringLiteral("codramo")));
     // The usage of a vehicle, and the use of an aircraft ("Utilidade:"), which the window keeps in `uso`.
-    row.addRelated(QStringLiteral("uso."), QStringLiteral("select * from caduso where coduso=?"),
+    row.addRelated(QStringLiteral("uso."), PolicyStatements::Usage,
                    policy.value(QStringLiteral("uso")));
     r.setRows(row.columns, {row.values});
 

@@ -1,6 +1,7 @@
 #include "tfrmalteracaoparcela.h"
 #include "data/currentpolicy.h"
 #include "data/instalmentstatements.h"
+#include "data/policystatements.h"
 #include "forms/forms.h"
 #include "platform/formats.h"
 #include "platform/messages.h"
@@ -48,7 +49,7 @@ TfrmAlteracaoParcela::TfrmAlteracaoParcela(QWidget *owner, CurrentPolicy *policy
     m_binder->bindText(edtVencimento, QStringLiteral("dtvencimento"));
     if (!tblParcela->locate(codrec))
         throw std::runtime_error("Essa parcela não existe mais.");
-    QSqlQuery q = Sql::exec(InstalmentStatements::Client, {tblParcela->value(QStringLiteral("codcli"))},
+    QSqlQuery q = Sql::exec(PolicyStatements::Client, {tblParcela->value(QStringLiteral("codcli"))},
                             QStringLiteral("Lendo o cliente da parcela"));
     if (q.next())
         edtCliente->setText(q.value(QStringLiteral("cliente")).toString());

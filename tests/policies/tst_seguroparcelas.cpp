@@ -12,7 +12,7 @@ using namespace PolicyFixture;
 
 namespace {
 
-// A stored instalment as "parcela|vlliq|due date|commission base".
+// A stored instalment as "parcela|vlliq|due date|commission base" (the monthly rows read the base 0).
 QStringList storedInstalments(int codseguros)
 {
     QSqlQuery q = Sql::exec("select parcela, vlliq, dtvencimento, vlbasecomissao from contasreceber where codseguros = ? "
@@ -22,7 +22,7 @@ QStringList storedInstalments(int codseguros)
     while (q.next())
         out << QString("%1|%2|%3|%4")
                    .arg(q.value(0).toString(), QString::number(q.value(1).toDouble()),
-                        q.value(2).toDate().toString("dd/MM/yyyy"), QString::number(q.value(3).toDouble()));
+                        q.value(2).toDate().toString("dd/MM/yyyy"), q.value(3).isNull() ? QString("null") : QString::number(q.value(3).toDouble()));
     return out;
 }
 
