@@ -191,9 +191,13 @@ CREATE TABLE cadcliente (
   codfunc           INT NULL,           -- producer looking after the client
   PRIMARY KEY (codcli),
   KEY ix_cadcliente_cliente (cliente),
-  KEY ix_cadcliente_cpf (cpf, cliente),   -- the policy list by CPF reads its order from here
-  KEY ix_cadcliente_cnpj (cnpj, cliente), -- and by CNPJ
-  KEY ix_cadcliente_rg (rg)
+  KEY ix_cadcliente_nome_docs (cliente, codcli, cpf, cnpj), -- the clients' document filters in name order
+  KEY ix_cadcliente_cpf (cpf, cliente),   -- the policy list by CPF reads its order from here, and the clients'
+  KEY ix_cadcliente_cnpj (cnpj, cliente), -- CPF and CNPJ filters their longer prefixes
+  KEY ix_cadcliente_rg (rg),
+  -- the reports find a policy's client by code for its name or its existence: a narrow index rather
+  -- than the whole row
+  KEY ix_cadcliente_codcli_cliente (codcli, cliente)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE cadseguradora (
@@ -440,6 +444,10 @@ CREATE TABLE cadseguros (
   KEY ix_cadseguros_codfunc4 (codfunc4),
   KEY ix_cadseguros_dtremessa (dtremessa),
   KEY ix_cadseguros_iniciovigencia (iniciovigencia),
+  -- the production report over a period of remittance or of start of cover: every column it filters,
+  -- joins and sums, so that a period is read from the index alone
+  KEY ix_cadseguros_remessa_producao (dtremessa, codcorretor1, codseguradora, codramo, codcli, premio_liq_total),
+  KEY ix_cadseguros_vigencia_producao (iniciovigencia, codcorretor1, codseguradora, codramo, codcli, premio_liq_total),
   KEY ix_cadseguros_placa (placa, dtcadastro),     -- the policy list's orders by plate,
   KEY ix_cadseguros_chassi (chassi, dtcadastro),   -- chassis
   KEY ix_cadseguros_apolice (apolice, dtcadastro), -- and policy number
@@ -528,6 +536,9 @@ CREATE TABLE comissao_produtor (
   usuario        VARCHAR(20) NULL,
   PRIMARY KEY (codcomiss),
   KEY ix_comissao_produtor_codseguros (codseguros),
+  -- the commission reports, from a policy to its commission rows: producer, payment and amounts read
+  -- from the index
+  KEY ix_comissao_produtor_seguro_func (codseguros, codfunc, dtpagamento, vlcomissao, vlbasecomissao),
   KEY ix_comissao_produtor_codfunc_dtpagamento (codfunc, dtpagamento),
   KEY ix_comissao_produtor_dtvencimento (dtvencimento),
   KEY ix_comissao_produtor_dtpagamento (dtpagamento)

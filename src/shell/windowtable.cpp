@@ -19,6 +19,13 @@
 #include "actions.h"
 #include "data/currentpolicy.h"
 #include <stdexcept>
+#include "reports/tfrmrelacaoaniversariantes.h"
+#include "reports/tfrmrelcomissaoanalitica.h"
+#include "reports/tfrmrelcomissaogeral.h"
+#include "reports/tfrmrelcomissaopagacorretor.h"
+#include "reports/tfrmrelcomissaopendentecorretor.h"
+#include "reports/tfrmrelcomissoespagas.h"
+#include "reports/tfrmrelprodsintetico.h"
 #include <QDialog>
 #include <QHash>
 
@@ -62,6 +69,13 @@ void registerAll()
         {QStringLiteral("Backup"), create<TfrmBackup>},
         {QStringLiteral("TfrmProcCliente"), createForPolicy<TfrmProcCliente>},
         {QStringLiteral("TfrmProcCobertura"), createForPolicy<TfrmProcCobertura>},
+        {QStringLiteral("RelProdSintetico"), create<TfrmRelProdSintetico>},
+        {QStringLiteral("RelComissAnalitico"), create<TfrmRelComissaoAnalitica>},
+        {QStringLiteral("RelComissoesPagas"), create<TfrmRelComissoesPagas>},
+        {QStringLiteral("RelComissPendente"), create<TfrmRelComissaoGeral>},
+        {QStringLiteral("RelAniversariantes"), create<TfrmRelacaoAniversariantes>},
+        {QStringLiteral("RelComissPendenteCorretor"), create<TfrmRelComissaoPendenteCorretor>},
+        {QStringLiteral("RelComissPagasCorretor"), create<TfrmRelComissaoPagaCorretor>},
     };
     for (const auto &w : windows)
         WindowRunner::setFactory(w.first, w.second);
