@@ -1,5 +1,6 @@
 // The policy printout: "Imprimir" refusing while a policy is entered, each kind's layout, the twelve
 // coverage lines and the ten dependent lines, read back from the PDF's text.
+#include "pdftext.h"
 #include "policyfixture.h"
 #include "policies/kindpage.h"
 #include "policies/policyprintout.h"
@@ -7,7 +8,6 @@
 #include "platform/report/reportoutput.h"
 #include "platform/report/reportoutputdialog.h"
 #include <QFileDialog>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -15,28 +15,17 @@ using namespace PolicyFixture;
 
 namespace {
 
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The printout of the policy the window shows, as its PDF reads; the page count in *pages.
+// The printout of the policy the window shows, as its PDF reads; the page count in *pages. With
+// REPORT_SAMPLE_DIR set, the PDF is kept there under the layout's title.
 QString printed(TfrmSeguro &w, int *pages = nullptr)
 {
     const std::unique_ptr<Report> r = PolicyPrintout::create(w);
     if (!r)
         return QStringLiteral("(nothing printed)");
-    const ReportDocument doc = r->layout();
+    const QStringList text = pdfPages(r->layout(), r->title() + QStringLiteral(".pdf"));
     if (pages)
-        *pages = doc.pageCount();
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("apolice.pdf");
-    if (ReportOutput::writePdf(doc, pdf) != ReportOutput::Result::Done)
-        return QStringLiteral("(no PDF)");
-    return pdfText(pdf);
+        *pages = text.size();
+    return text.join('\f');
 }
 
 // The non-blank lines of the coverage table: after its headings, up to the summary.
@@ -325,7 +314,7 @@ private slots:
         w->btnImprimir->click();
         QVERIFY(save.answered());
         QCOMPARE(suggested, QString("Seguro de Veículos.pdf"));
-        const QString text = pdfText(path).simplified();
+        const QString text = pdfFileText(path).simplified();
         QVERIFY2(text.contains("Marca: VOLKSWAGEN Tipo: UNO MILLE ECONOMY"), qPrintable(text));
         QCOMPARE(stored(cod, "marca").toString(), QString("FIAT"));
         QVERIFY(w->tblSeguro->isEditing());
