@@ -39,4 +39,12 @@ inline const QString Dependents = QStringLiteral(
 inline const QString Instalments = QStringLiteral(
     "select * from contasreceber where codseguros=? order by dtvencimento, codrec");
 
+// What the printout and the instalment window read beside the policy: its columns, and the chosen client,
+// insurer, line and usage.
+inline const QString PolicyColumns = QStringLiteral("select * from cadseguros limit 0");
+inline const QString Client = QStringLiteral("select * from cadcliente where codcli=?");
+inline const QString Insurer = QStringLiteral("select * from cadseguradora where codseguradora=?");
+inline const QString Line = QStringLiteral("select * from cadramos where codramo=?");
+inline const QString Usage = QStringLiteral("select * from caduso where coduso=?");
+
 }

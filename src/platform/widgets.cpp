@@ -99,6 +99,14 @@ QDate DateEdit::date() const
     return Fmt::dateOrThrow(displayText());
 }
 
+QDate DateEdit::requiredDate() const
+{
+    const QDate d = date();
+    if (!d.isValid())
+        throw ConversionError(QStringLiteral("'%1' não é uma data válida").arg(displayText().replace(QLatin1Char('_'), QLatin1Char(' '))));
+    return d;
+}
+
 void DateEdit::setDate(const QDate &date)
 {
     if (date.isValid())

@@ -71,6 +71,8 @@ public:
     explicit DateEdit(QWidget *parent = nullptr);
     // Invalid when blank; throws ConversionError (formats.h) when typed but not a valid date.
     QDate date() const;
+    // The same for a date that must be given: blank throws ConversionError as well.
+    QDate requiredDate() const;
     void setDate(const QDate &date); // an invalid date clears the field
 };
 

@@ -1,18 +1,20 @@
 #include "summarypage.h"
 #include "ui_summarypage.h"
+#include "instalmentspanel.h"
 #include "premiumfields.h"
 #include "data/policystatements.h"
 #include "platform/listmodel.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
+#include <QPushButton>
 
 namespace {
 // The longest observation the row takes.
 constexpr int TamanhoObs = 200;
 }
 
-SummaryPage::SummaryPage(RecordBinder *binder, QWidget *parent)
+SummaryPage::SummaryPage(RecordBinder *binder, CurrentPolicy *policy, QWidget *parent)
     : QWidget(parent), ui(new Ui::SummaryPage), m_binder(binder)
 {
     ui->setupUi(this);
@@ -75,6 +77,14 @@ SummaryPage::SummaryPage(RecordBinder *binder, QWidget *parent)
                              {QStringLiteral("dtvencimento"), QStringLiteral("Vencimento"), ListModel::Date, 100,
                               Qt::AlignCenter}});
     ListModel::setupView(ui->grdParcelas, qryParcelas);
+
+    parcelas = new InstalmentsPanel({ui->edtVlEntrada, ui->edtDtEntrada, ui->edtVlParcelas, ui->edtQtParcelas,
+                                     ui->grdParcelas, qryParcelas},
+                                    binder, policy, ui->pnlComandosParcelas);
+    auto *comandos = static_cast<QBoxLayout *>(ui->pnlComandosParcelas->layout());
+    comandos->insertWidget(0, parcelas);
+    setTabOrder(ui->edtQtParcelas, parcelas->btnGerarParcelas);
+    setTabOrder(parcelas->btnGerarParcelas, ui->grdParcelas);
 }
 
 SummaryPage::~SummaryPage()
@@ -153,5 +163,5 @@ QList<QWidget *> SummaryPage::dataControls() const
             ui->edtPremioLiq24hs, ui->edtResumoDMH,      ui->edtPremioLiqTotal,   ui->edtDesconto,
             ui->edtAdicFracionamento, ui->edtCustoApolice, ui->edtIOF,            ui->edtPremioTotal,
             ui->memObs,           ui->edtVlEntrada,      ui->edtDtEntrada,        ui->edtVlParcelas,
-            ui->edtQtParcelas,    ui->grdParcelas};
+            ui->edtQtParcelas,    parcelas->btnGerarParcelas, ui->grdParcelas};
 }

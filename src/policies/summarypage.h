@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+class CurrentPolicy;
+class InstalmentsPanel;
 class ListModel;
 class QLineEdit;
 class RecordBinder;
@@ -13,16 +15,19 @@ class SummaryPage;
 
 // The policy window's page "Resumo da Propósta": the block "Demonstrativo do Prêmio:" (net premiums,
 // discount, surcharge, policy cost, tax and totals), the memo "Observação:", the payment plan "Forma de
-// Pagamento:" and the policy's instalments "Dados do Parcelamento:" (qryParcelas).
+// Pagamento:" and the policy's instalments "Dados do Parcelamento:" (qryParcelas), whose commands are
+// the instalments panel's.
 class SummaryPage : public QWidget
 {
     Q_OBJECT
 public:
-    SummaryPage(RecordBinder *binder, QWidget *parent = nullptr);
+    SummaryPage(RecordBinder *binder, CurrentPolicy *policy, QWidget *parent = nullptr);
     ~SummaryPage() override;
 
     Ui::SummaryPage *ui;
     ListModel *qryParcelas;
+    // "Gerar Parcelas", "Excluir Parcela" and the due-date window.
+    InstalmentsPanel *parcelas;
 
     // Shows the rows of the kind: every row for a vehicle policy, the last six for the others, and no
     // field of "Prêmio Total a Pagar:" for health and life. An empty kind changes nothing.

@@ -6,6 +6,7 @@
 #include "financialpage.h"
 #include "kindpage.h"
 #include "policylist.h"
+#include "policyprintout.h"
 #include "premiumfields.h"
 #include "summarypage.h"
 #include "ui_coverpage.h"
@@ -18,6 +19,8 @@
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
+#include "platform/report/report.h"
+#include "platform/report/reportoutputdialog.h"
 #include "platform/sql.h"
 #include "platform/systemservices.h"
 #include "platform/widgets.h"
@@ -122,7 +125,7 @@ void TfrmSeguro::montarPaginas()
     capa = new CoverPage(binder);
     tipo = new KindPage(binder);
     financeiro = new FinancialPage(binder);
-    resumo = new SummaryPage(binder);
+    resumo = new SummaryPage(binder, this);
     comissao = new CommissionPage(binder);
     pgcDetalhes->addTab(capa, QStringLiteral("Capa"));
     pgcDetalhes->addTab(tipo, KindPage::caption(QStringLiteral("VEICULOS")));
@@ -473,7 +476,15 @@ void TfrmSeguro::btnImprimirClick()
         Msg::warning(this, QStringLiteral("Primeiro localize esta apólice na listagem e selecione alterar."));
         return;
     }
-    Msg::notAvailable(this);
+    try {
+        // What the pages show is what is printed, also what was typed and not yet saved.
+        binder->commit();
+        const std::unique_ptr<Report> printout = PolicyPrintout::create(*this);
+        if (printout)
+            ReportOutputDialog::run(this, *printout);
+    } catch (const std::exception &e) {
+        Msg::exception(this, e);
+    }
 }
 
 void TfrmSeguro::btnSairClick()

@@ -19,10 +19,15 @@ QStringList pdfPages(const ReportDocument &doc, const QString &keepAs)
         QFile::remove(QDir(keep).filePath(keepAs));
         QFile::copy(pdf, QDir(keep).filePath(keepAs));
     }
+    return pdfFileText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+}
+
+QString pdfFileText(const QString &pdf)
+{
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 void keepSnapshot(QWidget &window, const QString &name)
