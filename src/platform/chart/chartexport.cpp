@@ -1,0 +1,129 @@
+#include "chartexport.h"
+#include "datachart.h"
+#include "platform/report/report.h"
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QSize kMinimum(1100, 620);
+
+// The chart laid out alone at a size, on a scene of its own (not the window's).
+class Drawing
+{
+public:
+    Drawing(const ChartData &data, const QSizeF &size)
+    {
+        m_chart = new DataChart;
+        m_scene.addItem(m_chart); // owns it
+        m_chart->setData(data);
+        m_chart->resize(size);
+        if (m_chart->layout())
+            m_chart->layout()->activate();
+        m_scene.setSceneRect(QRectF(QPointF(0, 0), size));
+    }
+    // Paints the part `source` of the chart into `target` of the painter's device.
+    void paint(QPainter &painter, const QRectF &target, const QRectF &source)
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        m_scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
+    }
+    QImage image(const QRectF &source, double scale)
+    {
+        QImage img((source.size() * scale).toSize(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        paint(p, QRectF(QPointF(0, 0), img.size()), source);
+        return img;
+    }
+
+private:
+    QGraphicsScene m_scene;
+    DataChart *m_chart;
+};
+
+QString cannotWrite(const QString &path)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path);
+}
+
+}
+
+QSize ChartExport::size(const ChartData &data)
+{
+    DataChart probe;
+    probe.setData(data);
+    return probe.preferredSize(QSizeF(kMinimum)).toSize();
+}
+
+QImage ChartExport::image(const ChartData &data, const QSize &size, double scale)
+{
+    Drawing d(data, size);
+    return d.image(QRectF(QPointF(0, 0), size), scale);
+}
+
+bool ChartExport::savePng(const ChartData &data, const QString &path, QString *error)
+{
+    if (image(data, size(data)).save(path, "PNG"))
+        return true;
+    if (error)
+        *error = cannotWrite(path);
+    return false;
+}
+
+bool ChartExport::savePdf(const ChartData &data, const QString &path, QString *error)
+{
+    const QSize px = size(data);
+    {
+        QPdfWriter pdf(path);
+        pdf.setCreator(QStringLiteral("Vendral"));
+        pdf.setTitle(data.description);
+        pdf.setResolution(96);
+        // One page the chart's size (a pixel is 0.75 point at 96 per inch), drawn as lines and text.
+        pdf.setPageSize(QPageSize(QSizeF(px) * 0.75, QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p;
+        if (!p.begin(&pdf)) {
+            if (error)
+                *error = cannotWrite(path);
+            return false;
+        }
+        Drawing d(data, px);
+        d.paint(p, QRectF(0, 0, pdf.width(), pdf.height()), QRectF(QPointF(0, 0), px));
+    }
+    if (QFileInfo(path).size() > 0)
+        return true;
+    if (error)
+        *error = cannotWrite(path);
+    return false;
+}
+
+bool ChartExport::save(const ChartData &data, const QString &path, QString *error)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return savePdf(data, path, error);
+    return savePng(data, suffix == QLatin1String("png") ? path : path + QStringLiteral(".png"), error);
+}
+
+void ChartExport::addToReport(const ChartData &data, Report &report, double height)
+{
+    // Drawn at the minimum height; a page's width of chart is the report's width at that scale.
+    const QSize want = size(data);
+    const double perMm = kMinimum.height() / height;
+    const double page = report.width() * perMm;
+    const int parts = std::max(1, int(std::ceil(want.width() / page - 0.02)));
+    const QSizeF whole(parts * page, kMinimum.height());
+    Drawing d(data, whole);
+    QList<QVariantList> rows;
+    for (int i = 0; i < parts; ++i)
+        rows.append({QVariant(d.image(QRectF(i * page, 0, page, whole.height()), 2.0))});
+    report.setRows({QStringLiteral("grafico")}, rows);
+    report.detail().picture(0, 0, report.width(), height, QStringLiteral("grafico"));
+}
