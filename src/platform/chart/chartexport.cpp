@@ -114,16 +114,26 @@ bool ChartExport::save(const ChartData &data, const QString &path, QString *erro
 
 void ChartExport::addToReport(const ChartData &data, Report &report, double height)
 {
-    // Drawn at the minimum height; a page's width of chart is the report's width at that scale.
-    const QSize want = size(data);
-    const double perMm = kMinimum.height() / height;
-    const double page = report.width() * perMm;
-    const int parts = std::max(1, int(std::ceil(want.width() / page - 0.02)));
-    const QSizeF whole(parts * page, kMinimum.height());
-    Drawing d(data, whole);
+    // Drawn at the minimum height, a page's width of chart being the report's width at that scale. Bars
+    // wider than that go on over further pages, a part per page; a pie is drawn whole, as large as its
+    // labels need, and scaled into the page.
+    const double aspect = report.width() / height;
+    const double page = kMinimum.height() * aspect;
+    DataChart probe;
+    probe.setData(data);
+    const QSizeF want = probe.preferredSize(QSizeF(page, kMinimum.height()));
     QList<QVariantList> rows;
-    for (int i = 0; i < parts; ++i)
-        rows.append({QVariant(d.image(QRectF(i * page, 0, page, whole.height()), 2.0))});
+    if (data.kind == ChartData::Pie) {
+        const double w = std::max(want.width(), want.height() * aspect);
+        Drawing d(data, QSizeF(w, w / aspect));
+        rows.append({QVariant(d.image(QRectF(0, 0, w, w / aspect), 2.0))});
+    } else {
+        const int parts = std::max(1, int(std::ceil(want.width() / page - 0.02)));
+        const QSizeF whole(parts * page, kMinimum.height());
+        Drawing d(data, whole);
+        for (int i = 0; i < parts; ++i)
+            rows.append({QVariant(d.image(QRectF(i * page, 0, page, whole.height()), 2.0))});
+    }
     report.setRows({QStringLiteral("grafico")}, rows);
     report.detail().picture(0, 0, report.width(), height, QStringLiteral("grafico"));
 }
