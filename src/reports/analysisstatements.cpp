@@ -3,14 +3,14 @@
 namespace {
 
 // The policies of the period read from the index that holds every column the statement needs.
-const QString kDesempenho = QStringLiteral(" from cadseguros FORCE INDEX (ix_cadseguros_remessa_desempenho),cadseguradora"
+const QString kDesempenho = QStringLiteral(" from cadseguros,cadseguradora"
                                            " where cadseguros.codseguradora=cadseguradora.codseguradora"
                                            " and cadseguros.dtremessa between ? and ?");
 const QString kSomas = QStringLiteral("count(*),sum(cadseguros.premio_total) premio_total,"
                                       " sum(cadseguros.premio_24hs) premio_24hs,sum(cadseguros.premio_acess) premio_acess,"
                                       " sum(cadseguros.premio_app) premio_app,sum(cadseguros.premio_auto) premio_auto,"
                                       " sum(cadseguros.premio_DMH) premio_DMH");
-const QString kLiquido = QStringLiteral(" from cadseguros FORCE INDEX (ix_cadseguros_remessa_producao),cadseguradora");
+const QString kLiquido = QStringLiteral(" from cadseguros,cadseguradora");
 
 Sql::Statement period(const QString &sql, const QDate &d1, const QDate &d2)
 {

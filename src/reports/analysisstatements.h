@@ -5,9 +5,9 @@
 
 // The statements of the analyses: the policies sent to the insurers in a period (cadseguros.dtremessa
 // between d1 and d2, both bound), each counted once: the insurer and line rows are joined on their keys.
-// They start from the policies of the period and read them from a covering index on the remittance date
-// (ix_cadseguros_remessa_desempenho for the premium parts, ix_cadseguros_remessa_producao for the net
-// premium), so a period never reads the policies' rows. Rows per day come in ascending date order.
+// They start from the policies of the period (STRAIGHT_JOIN), which the server reads from a covering
+// index on the remittance date (ix_cadseguros_remessa_desempenho for the premium parts,
+// ix_cadseguros_remessa_producao for the net premium), so a period never reads the policies' rows. Rows per day come in ascending date order.
 namespace AnalysisStatements {
 
 // Performance, one row per insurer: codseguradora, seguradora, count(*), sum(premio_total),

@@ -61,18 +61,19 @@ DesempenhoListagem::DesempenhoListagem(QTableView *grid, QWidget *parent) : QWid
 
     qrySeguradoras = new ListModel(this);
     qrySeguradoras->setWholeResult(true);
-    qrySeguradoras->setColumns({{QStringLiteral("seguradora"), QStringLiteral("Seguradora"), ListModel::Text, 190},
-                                {QStringLiteral("count(*)"), QStringLiteral("Qtde"), ListModel::Integer, 50, Qt::AlignRight},
-                                {QStringLiteral("premio_total"), QStringLiteral("Prêmio Total"), ListModel::Amount, 95},
-                                {QStringLiteral("premio_auto"), QStringLiteral("Prêmio Auto"), ListModel::Amount, 90},
-                                {QStringLiteral("premio_24hs"), QStringLiteral("Prêmio 24hs"), ListModel::Amount, 85},
-                                {QStringLiteral("premio_app"), QStringLiteral("Prêmio APP"), ListModel::Amount, 85},
+    qrySeguradoras->setColumns({{QStringLiteral("seguradora"), QStringLiteral("Seguradora"), ListModel::Text, 170},
+                                {QStringLiteral("count(*)"), QStringLiteral("Qtde"), ListModel::Integer, 44, Qt::AlignRight},
+                                {QStringLiteral("premio_total"), QStringLiteral("Prêmio Total"), ListModel::Amount, 88},
+                                {QStringLiteral("premio_auto"), QStringLiteral("Prêmio Auto"), ListModel::Amount, 82},
+                                {QStringLiteral("premio_24hs"), QStringLiteral("Prêmio 24hs"), ListModel::Amount, 80},
+                                {QStringLiteral("premio_app"), QStringLiteral("Prêmio APP"), ListModel::Amount, 80},
                                 {QStringLiteral("premio_acess"), QStringLiteral("Prêmio Acess."), ListModel::Amount, 90},
-                                {QStringLiteral("premio_DMH"), QStringLiteral("Prêmio DMH"), ListModel::Amount, 85}});
+                                {QStringLiteral("premio_DMH"), QStringLiteral("Prêmio DMH"), ListModel::Amount, 80}});
     grdSeguradoras = new QTableView(this);
     grdSeguradoras->setObjectName(QStringLiteral("grdSeguradoras"));
     grdSeguradoras->setAccessibleName(QStringLiteral("Totais por seguradora"));
     ListModel::setupView(grdSeguradoras, qrySeguradoras);
+    grdSeguradoras->verticalHeader()->setDefaultSectionSize(grdSeguradoras->fontMetrics().height() + 6);
     auto *perInsurer = new QGroupBox(QStringLiteral("Por seguradora"), this);
     auto *perInsurerLayout = new QVBoxLayout(perInsurer);
     perInsurerLayout->addWidget(grdSeguradoras);

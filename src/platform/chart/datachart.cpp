@@ -196,8 +196,10 @@ double DataChart::markLineHeight() const
 
 double DataChart::barSlotWidth() const
 {
-    // An upright mark and an upright axis label each need a line's height, and some air.
-    return std::max(22.0, markLineHeight() + 10);
+    // An upright mark and an upright axis label each need a line's height, and some air: the axis
+    // shortens a label to "..." when its slot, less its padding on both sides, is narrower than a line.
+    const QFont axisFont = m_categories ? m_categories->labelsFont() : QFont();
+    return std::max({24.0, markLineHeight() + 10, QFontMetricsF(axisFont).height() + 16});
 }
 
 double DataChart::pieLabelWidth() const
