@@ -56,8 +56,10 @@ QString analyses(const Options &options)
 
     const QList<Case> cases{
         {QStringLiteral("TfrmRelDesempenho"), [] { return new TfrmRelDesempenho; },
-         [](AnalysisWindow *, const QDate &a, const QDate &b) {
-             return QList<Sql::Statement>{AnalysisStatements::desempenhoTotais(a, b), AnalysisStatements::desempenhoLista(a, b),
+         [](AnalysisWindow *w, const QDate &a, const QDate &b) {
+             // The list's first page, as the grid reads it.
+             const PageStatement page = pageStatement(w->qryLista, 0);
+             return QList<Sql::Statement>{AnalysisStatements::desempenhoTotais(a, b), {page.sql, page.values},
                                           AnalysisStatements::desempenhoGrafico(a, b)};
          },
          [](AnalysisWindow *, const QDate &a, const QDate &b) {
@@ -104,6 +106,8 @@ QString analyses(const Options &options)
         << ". *Alone*: the same statements run alone right after; *First form*: the statements as the windows first "
         << "wrote them (values in the text, no join order), run alone. The line window on the first line by name, all "
         << "insurers.\n\n"
+        << "*Rows*: the list's rows read (the performance list reads a page at a time, as the grid scrolls: its first page). "
+        << "*Bars*: the bars and slices drawn.\n\n"
         << "| Window | Period | Rows | Bars | Window p50 ms | Window p95 ms | Alone p50 ms | Ratio | First form ms |\n"
         << "|---|---|--:|--:|--:|--:|--:|--:|--:|\n";
     for (const Case &c : cases) {

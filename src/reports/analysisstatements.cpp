@@ -23,10 +23,16 @@ Sql::Statement period(const QString &sql, const QDate &d1, const QDate &d2)
 
 Sql::Statement AnalysisStatements::desempenhoTotais(const QDate &d1, const QDate &d2)
 {
-    return period(QStringLiteral("select STRAIGHT_JOIN cadseguradora.codseguradora,cadseguradora.seguradora, ") + kSomas
-                      + kDesempenho
-                      + QStringLiteral(" group by cadseguradora.codseguradora,cadseguradora.seguradora"
-                                       " order by cadseguradora.seguradora"),
+    // The period summed per insurer code from the index alone, then each insurer's row found once by its key
+    // (rather than once per policy).
+    return period(QStringLiteral("select cadseguradora.codseguradora,cadseguradora.seguradora,t.qtde,t.premio_total,"
+                                 "t.premio_24hs,t.premio_acess,t.premio_app,t.premio_auto,t.premio_DMH from (select "
+                                 "cadseguros.codseguradora,count(*) qtde,sum(cadseguros.premio_total) premio_total,"
+                                 " sum(cadseguros.premio_24hs) premio_24hs,sum(cadseguros.premio_acess) premio_acess,"
+                                 " sum(cadseguros.premio_app) premio_app,sum(cadseguros.premio_auto) premio_auto,"
+                                 " sum(cadseguros.premio_DMH) premio_DMH from cadseguros where cadseguros.dtremessa between ? and ?"
+                                 " group by cadseguros.codseguradora) t,cadseguradora where t.codseguradora=cadseguradora.codseguradora"
+                                 " order by cadseguradora.seguradora"),
                   d1, d2);
 }
 

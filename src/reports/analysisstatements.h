@@ -10,7 +10,7 @@
 // ix_cadseguros_remessa_producao for the net premium), so a period never reads the policies' rows. Rows per day come in ascending date order.
 namespace AnalysisStatements {
 
-// Performance, one row per insurer: codseguradora, seguradora, count(*), sum(premio_total),
+// Performance, one row per insurer, by name: codseguradora, seguradora, qtde (count(*)), sum(premio_total),
 // sum(premio_24hs), sum(premio_acess), sum(premio_app), sum(premio_auto), sum(premio_DMH).
 Sql::Statement desempenhoTotais(const QDate &d1, const QDate &d2);
 // Performance, one row per policy: dtremessa, codseguradora, seguradora, premio_total, premio_24hs,

@@ -62,7 +62,7 @@ DesempenhoListagem::DesempenhoListagem(QTableView *grid, QWidget *parent) : QWid
     qrySeguradoras = new ListModel(this);
     qrySeguradoras->setWholeResult(true);
     qrySeguradoras->setColumns({{QStringLiteral("seguradora"), QStringLiteral("Seguradora"), ListModel::Text, 170},
-                                {QStringLiteral("count(*)"), QStringLiteral("Qtde"), ListModel::Integer, 44, Qt::AlignRight},
+                                {QStringLiteral("qtde"), QStringLiteral("Qtde"), ListModel::Integer, 44, Qt::AlignRight},
                                 {QStringLiteral("premio_total"), QStringLiteral("Prêmio Total"), ListModel::Amount, 88},
                                 {QStringLiteral("premio_auto"), QStringLiteral("Prêmio Auto"), ListModel::Amount, 82},
                                 {QStringLiteral("premio_24hs"), QStringLiteral("Prêmio 24hs"), ListModel::Amount, 80},
@@ -97,7 +97,7 @@ void DesempenhoListagem::mostrarTotais()
     QList<double> sums(kSomas.size(), 0.0);
     long long count = 0;
     for (const QVariantList &row : rows) {
-        count += row.value(fields.indexOf(QStringLiteral("count(*)"))).toLongLong();
+        count += row.value(fields.indexOf(QStringLiteral("qtde"))).toLongLong();
         for (int i = 0; i < kSomas.size(); ++i)
             sums[i] += row.value(fields.indexOf(kSomas.at(i))).toDouble();
     }

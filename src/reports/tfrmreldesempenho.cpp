@@ -21,6 +21,9 @@ TfrmRelDesempenho::TfrmRelDesempenho(QWidget *parent) : AnalysisWindow(parent)
                           {QStringLiteral("premio_app"), QStringLiteral("Prêmio APP"), ListModel::Amount, 90},
                           {QStringLiteral("premio_auto"), QStringLiteral("Prêmio Auto"), ListModel::Amount, 90},
                           {QStringLiteral("premio_DMH"), QStringLiteral("Prêmio DMH"), ListModel::Amount, 90}});
+    // The list is only looked at (the printout is the chart): read a page at a time as the grid scrolls, so
+    // that a year of policies does not wait for every row.
+    qryLista->setWholeResult(false);
     tsListagem = new DesempenhoListagem(grdLista);
     addPagina(tsListagem, QStringLiteral("Listagem"), QStringLiteral("tsListagem"));
     grfDesempenho = new ChartPanel;
