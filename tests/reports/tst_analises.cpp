@@ -479,6 +479,10 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.size() > 1000);
         QVERIFY(f.read(5) == "%PDF-");
+        if (const QString keep = qEnvironmentVariable("REPORT_SAMPLE_DIR"); !keep.isEmpty()) {
+            QFile::copy(png, QDir(keep).filePath("grafico-salvo.png"));
+            QFile::copy(pdf, QDir(keep).filePath("grafico-salvo.pdf"));
+        }
         // A folder that does not exist: the error is shown, nothing claimed.
         ModalAnswer erro(QMessageBox::Ok);
         QVERIFY(!w.salvarGrafico(dir.filePath("nao/existe/grafico.png")));
@@ -527,7 +531,9 @@ private slots:
             QVERIFY(!marks.at(i - 1)->sceneBoundingRect().intersects(marks.at(i)->sceneBoundingRect()));
         std::unique_ptr<Report> r = w.criarRelatorio();
         QVERIFY(r);
-        QVERIFY(r->layout().pageCount() > 1);
+        const QStringList paginas = pdfPages(r->layout(), QStringLiteral("desempenho-ano.pdf"));
+        QVERIFY(paginas.size() > 1);
+        QVERIFY(paginas.constLast().contains(QStringLiteral("Página %1 de %1").arg(paginas.size())));
     }
 };
 

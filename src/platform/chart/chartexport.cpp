@@ -36,12 +36,18 @@ public:
     }
     QImage image(const QRectF &source, double scale)
     {
-        QImage img((source.size() * scale).toSize(), QImage::Format_RGB32);
+        return image(source, source.width(), scale);
+    }
+    // The part `source` at the left of a white picture `width` wide (a page's part of a long chart).
+    QImage image(const QRectF &source, double width, double scale)
+    {
+        QImage img((QSizeF(width, source.height()) * scale).toSize(), QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter p(&img);
-        paint(p, QRectF(QPointF(0, 0), img.size()), source);
+        paint(p, QRectF(QPointF(0, 0), source.size() * scale), source);
         return img;
     }
+    const DataChart *chart() const { return m_chart; }
 
 private:
     QGraphicsScene m_scene;
@@ -131,8 +137,19 @@ void ChartExport::addToReport(const ChartData &data, Report &report, double heig
         const int parts = std::max(1, int(std::ceil(want.width() / page - 0.02)));
         const QSizeF whole(parts * page, kMinimum.height());
         Drawing d(data, whole);
-        for (int i = 0; i < parts; ++i)
-            rows.append({QVariant(d.image(QRectF(i * page, 0, page, whole.height()), 2.0))});
+        // A page ends between two bars, never across one.
+        const QRectF plot = d.chart()->plotArea();
+        const double slot = plot.width() / std::max(1, data.count());
+        for (double start = 0; start < whole.width() - 0.5;) {
+            double end = std::min(start + page, whole.width());
+            if (end < whole.width() && slot > 0) {
+                const double snapped = plot.left() + std::floor((end - plot.left()) / slot) * slot;
+                if (snapped > start + 1)
+                    end = snapped;
+            }
+            rows.append({QVariant(d.image(QRectF(start, 0, end - start, whole.height()), page, 2.0))});
+            start = end;
+        }
     }
     report.setRows({QStringLiteral("grafico")}, rows);
     report.detail().picture(0, 0, report.width(), height, QStringLiteral("grafico"));
