@@ -42,6 +42,14 @@ void AnalysisWindow::addPagina(QWidget *page, const QString &caption, const QStr
     pgcPaginas->addTab(page, caption);
 }
 
+ReportFilterRow *AnalysisWindow::filtroDaSeguradora()
+{
+    return addFilter({QStringLiteral("Seguradora"), QStringLiteral("Usar o Filtro"), QStringLiteral("Selecione a Seguradora:"),
+                      QStringLiteral("Todas as Seguradoras"), QStringLiteral("select * from cadseguradora order by seguradora"),
+                      QStringLiteral("codseguradora"), QStringLiteral("seguradora"), true},
+                     false);
+}
+
 QString AnalysisWindow::descricao(const QString &what, const QDate &inicio, const QDate &fim) const
 {
     return QStringLiteral("%1 - Remessas de %2 a %3").arg(what, Fmt::date(inicio), Fmt::date(fim));

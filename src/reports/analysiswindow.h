@@ -35,6 +35,9 @@ public slots:
 protected:
     // A page of pgcPaginas, its tab captioned `caption`.
     void addPagina(QWidget *page, const QString &caption, const QString &name);
+    // The evolution's insurer filter: "Usar o Filtro", "Selecione a Seguradora:", "Todas as Seguradoras" while
+    // unticked, the list re-read on mouse activation; laid out by the window's evolution page.
+    ReportFilterRow *filtroDaSeguradora();
     // What a chart of the period covers, for its printout and file: "<what> - Remessas de d1 a d2".
     QString descricao(const QString &what, const QDate &inicio, const QDate &fim) const;
     // Runs a statement and gives its rows as a chart's items.

@@ -11,11 +11,7 @@ TfrmRelEvolRamo::TfrmRelEvolRamo(QWidget *parent) : AnalysisWindow(parent)
     setObjectName(QStringLiteral("frmRelEvolRamo"));
     setWindowTitle(QStringLiteral("Evolução de Vendas por Ramo"));
     lblPeriodo->setText(QStringLiteral("Período Remessa:"));
-    filtroSeguradora = addFilter({QStringLiteral("Seguradora"), QStringLiteral("Usar o Filtro"),
-                                  QStringLiteral("Selecione a Seguradora:"), QStringLiteral("Todas as Seguradoras"),
-                                  QStringLiteral("select * from cadseguradora order by seguradora"),
-                                  QStringLiteral("codseguradora"), QStringLiteral("seguradora"), true},
-                                 false);
+    filtroSeguradora = filtroDaSeguradora();
     filtroRamo = addFilter({QStringLiteral("Ramo"), QString(), QStringLiteral("Selecione o Ramo:"), QString(),
                             QStringLiteral("select * from cadramos order by ramo"), QStringLiteral("codramo"),
                             QStringLiteral("ramo"), true},

@@ -10,11 +10,7 @@ TfrmRelEvolSeguradora::TfrmRelEvolSeguradora(QWidget *parent) : AnalysisWindow(p
     setObjectName(QStringLiteral("frmRelEvolSeguradora"));
     setWindowTitle(QStringLiteral("Evolução de Vendas por Seguradora"));
     lblPeriodo->setText(QStringLiteral("Período Remessa:"));
-    filtroSeguradora = addFilter({QStringLiteral("Seguradora"), QStringLiteral("Usar o Filtro"),
-                                  QStringLiteral("Selecione a Seguradora:"), QStringLiteral("Todas as Seguradoras"),
-                                  QStringLiteral("select * from cadseguradora order by seguradora"),
-                                  QStringLiteral("codseguradora"), QStringLiteral("seguradora"), true},
-                                 false);
+    filtroSeguradora = filtroDaSeguradora();
     // The filter re-runs the evolution alone; "Pesquisar" the share and then the evolution.
     setSearchOnChange(false);
     connect(filtroSeguradora, &ReportFilterRow::changed, this, &TfrmRelEvolSeguradora::executarEvolucao);

@@ -40,23 +40,7 @@
 
 namespace {
 
-// Every row of a statement, its values as text (numbers to four decimals), in order.
-QList<QStringList> rows(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q = Sql::exec(sql, values);
-    QList<QStringList> out;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QVariant v = q.value(i);
-            bool number = false;
-            const double d = v.toDouble(&number);
-            row << (v.isNull() ? QStringLiteral("<null>") : number ? QString::number(d, 'f', 4) : v.toString());
-        }
-        out << row;
-    }
-    return out;
-}
+using ReportData::rows;
 
 struct Brokerage {
     int alfa = 0, beta = 0;  // insurers
@@ -186,13 +170,9 @@ private slots:
         QFETCH(QDate, d1);
         QFETCH(QDate, d2);
         const Brokerage b = fill();
+        // (rows grouped without an order in the reference form are compared sorted)
         auto same = [](const Sql::Statement &s, const QString &reference, bool sorted) {
-            QList<QStringList> mine = rows(s.sql, s.values), theirs = rows(reference);
-            if (sorted) { // rows grouped without an order in the reference form
-                std::sort(mine.begin(), mine.end());
-                std::sort(theirs.begin(), theirs.end());
-            }
-            QCOMPARE(mine, theirs);
+            QCOMPARE(rows(s.sql, s.values, sorted), rows(reference, {}, sorted));
         };
         same(AnalysisStatements::desempenhoTotais(d1, d2), ReferenceStatements::desempenhoTotais(d1, d2), true);
         // (policies of the same day and insurer come in no given order)
