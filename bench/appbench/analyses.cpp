@@ -58,7 +58,7 @@ QString analyses(const Options &options)
         {QStringLiteral("TfrmRelDesempenho"), [] { return new TfrmRelDesempenho; },
          [](AnalysisWindow *w, const QDate &a, const QDate &b) {
              // The list's first page, as the grid reads it.
-             const PageStatement page = pageStatement(w->qryLista, 0);
+             const PageStatement page = lastPage(w->qryLista);
              return QList<Sql::Statement>{AnalysisStatements::desempenhoTotais(a, b), {page.sql, page.values},
                                           AnalysisStatements::desempenhoGrafico(a, b)};
          },
