@@ -448,6 +448,9 @@ CREATE TABLE cadseguros (
   -- joins and sums, so that a period is read from the index alone
   KEY ix_cadseguros_remessa_producao (dtremessa, codcorretor1, codseguradora, codramo, codcli, premio_liq_total),
   KEY ix_cadseguros_vigencia_producao (iniciovigencia, codcorretor1, codseguradora, codramo, codcli, premio_liq_total),
+  -- the performance analysis over a period of remittance: the insurer and the premium parts it lists and sums
+  KEY ix_cadseguros_remessa_desempenho (dtremessa, codseguradora, premio_total, premio_24hs, premio_acess, premio_app,
+                                        premio_auto, premio_DMH),
   KEY ix_cadseguros_placa (placa, dtcadastro),     -- the policy list's orders by plate,
   KEY ix_cadseguros_chassi (chassi, dtcadastro),   -- chassis
   KEY ix_cadseguros_apolice (apolice, dtcadastro), -- and policy number

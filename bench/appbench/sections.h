@@ -37,6 +37,8 @@ QString typingBursts(const Options &options, TfrmPrincipal *principal);
 QString largeReports(const Options &options);
 // The report windows' searches and printouts over a month and twelve months, beside their statements.
 QString reportWindows(const Options &options);
+// The analyses' windows with their charts drawn over a month and twelve months, beside their statements.
+QString analyses(const Options &options);
 // The program's start until the login dialog is on screen (a separate process under a virtual X server).
 QString programStart(const Options &options, double connectMedianMs);
 

@@ -217,25 +217,34 @@ void ReportFilterWindow::limparResultado()
 bool ReportFilterWindow::btnPesquisarClick()
 {
     limparResultado();
+    if (!noPeriodo([this](const QDate &inicio, const QDate &fim) { executarPesquisa(inicio, fim); },
+                   [this] { limparResultado(); }))
+        return false;
+    if (qryLista->rowCount() > 0)
+        grdLista->setCurrentIndex(qryLista->index(0, 0));
+    return true;
+}
+
+bool ReportFilterWindow::noPeriodo(const std::function<void(const QDate &, const QDate &)> &run,
+                                   const std::function<void()> &limpar)
+{
     try {
         const QDate inicio = m_periodUsed ? Forms::periodDate(d1, QStringLiteral("inicial")) : QDate();
         const QDate fim = m_periodUsed ? Forms::periodDate(d2, QStringLiteral("final")) : QDate();
-        executarPesquisa(inicio, fim);
+        run(inicio, fim);
     } catch (const ConversionError &e) {
-        limparResultado();
+        limpar();
         Msg::warning(this, e.message());
         return false;
     } catch (const DbError &e) {
-        limparResultado();
+        limpar();
         Msg::dbError(this, e);
         return false;
     } catch (const std::exception &e) {
-        limparResultado();
+        limpar();
         Msg::exception(this, e);
         return false;
     }
-    if (qryLista->rowCount() > 0)
-        grdLista->setCurrentIndex(qryLista->index(0, 0));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class DateEdit;
@@ -117,6 +118,10 @@ protected:
 
     // Called on each filter change or date-kind choice: re-runs the search when the window does so.
     void aoMudarFiltro();
+    // Reads the period and runs `run` with it, as Pesquisar runs the search: an invalid period, a failed
+    // statement or another error is shown and `limpar` empties what `run` fills; false when it stopped.
+    // For a window that re-runs one part of its result alone (an analysis' evolution chart).
+    bool noPeriodo(const std::function<void(const QDate &, const QDate &)> &run, const std::function<void()> &limpar);
 
 private:
     QHBoxLayout *m_barra = nullptr;

@@ -28,6 +28,9 @@
 #include "reports/tfrmrelcomissaopendentecorretor.h"
 #include "reports/tfrmrelcomissoespagas.h"
 #include "reports/tfrmrelprodsintetico.h"
+#include "reports/tfrmreldesempenho.h"
+#include "reports/tfrmrelevolramo.h"
+#include "reports/tfrmrelevolseguradora.h"
 #include <QDialog>
 #include <QHash>
 
@@ -96,6 +99,9 @@ void registerAll()
         {QStringLiteral("RelAniversariantes"), create<TfrmRelacaoAniversariantes>},
         {QStringLiteral("RelComissPendenteCorretor"), create<TfrmRelComissaoPendenteCorretor>},
         {QStringLiteral("RelComissPagasCorretor"), create<TfrmRelComissaoPagaCorretor>},
+        {QStringLiteral("RelDesempenho"), create<TfrmRelDesempenho>},
+        {QStringLiteral("RelEvolRamo"), create<TfrmRelEvolRamo>},
+        {QStringLiteral("RelEvolSeguradora"), create<TfrmRelEvolSeguradora>},
     };
     for (const auto &w : windows)
         WindowRunner::setFactory(w.first, w.second);

@@ -28,29 +28,7 @@
 
 namespace {
 
-// Every row of a statement as text (numbers with four decimals), in order or sorted; columns named in
-// `skip` left out (a column the statement leaves to the server's choice).
-QList<QStringList> rows(const QString &sql, const QVariantList &values = {}, bool sorted = false,
-                        const QStringList &skip = {})
-{
-    QSqlQuery q = Sql::exec(sql, values);
-    QList<QStringList> out;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i) {
-            if (skip.contains(q.record().fieldName(i), Qt::CaseInsensitive))
-                continue;
-            const QVariant v = q.value(i);
-            bool number = false;
-            const double d = v.toDouble(&number);
-            row << (v.isNull() ? QStringLiteral("<null>") : number ? QString::number(d, 'f', 4) : v.toString());
-        }
-        out << row;
-    }
-    if (sorted)
-        std::sort(out.begin(), out.end());
-    return out;
-}
+using ReportData::rows;
 
 struct Dados {
     int ana = 0, bruno = 0, joao = 0, maria = 0, auto_ = 0, vida = 0;

@@ -27,23 +27,7 @@ namespace {
 
 using RD = ReportData::Apolice;
 
-// Every row of a statement, its values as text (numbers rounded to cents), in order.
-QList<QStringList> rows(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q = Sql::exec(sql, values);
-    QList<QStringList> out;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QVariant v = q.value(i);
-            bool number = false;
-            const double d = v.toDouble(&number);
-            row << (v.isNull() ? QStringLiteral("<null>") : number ? QString::number(d, 'f', 4) : v.toString());
-        }
-        out << row;
-    }
-    return out;
-}
+using ReportData::rows;
 
 struct Brokerage {
     int joao = 0, maria = 0;             // brokers

@@ -204,3 +204,79 @@ QString ReferenceStatements::brokerage(const BrokerageFilter &f, bool pagas, boo
         tail += QStringLiteral(" order by comissao_corretor.dtpagamento");
     return head + kBrokerageJoin + F + tail;
 }
+
+namespace {
+
+// The period as the analyses wrote it: the two dates quoted, joined by " and ", the first quote already
+// written by the fragment before it.
+QString periodo(const QDate &d1, const QDate &d2)
+{
+    return d1.toString("yyyyMMdd") + "'" + " and " + "'" + d2.toString("yyyyMMdd") + "'";
+}
+
+const QString kJuncao = QStringLiteral(" and cadseguros.codseguradora=cadseguradora.codseguradora");
+
+}
+
+QString ReferenceStatements::desempenhoTotais(const QDate &d1, const QDate &d2)
+{
+    return "select cadseguradora.codseguradora,cadseguradora.seguradora, count(*),sum(cadseguros.premio_total), "
+           "sum(cadseguros.premio_24hs),sum(cadseguros.premio_acess), sum(cadseguros.premio_app),sum(cadseguros.premio_auto), "
+           "sum(cadseguros.premio_DMH) from cadseguros,cadseguradora where cadseguros.codseguradora=cadseguradora.codseguradora "
+           "and cadseguros.dtremessa between '"
+           + periodo(d1, d2) + " group by cadseguradora.codseguradora,cadseguradora.seguradora";
+}
+
+QString ReferenceStatements::desempenhoLista(const QDate &d1, const QDate &d2)
+{
+    return "select cadseguros.dtremessa, cadseguradora.codseguradora,cadseguradora.seguradora, cadseguros.premio_total, "
+           "cadseguros.premio_24hs,cadseguros.premio_acess, cadseguros.premio_app,cadseguros.premio_auto, cadseguros.premio_DMH "
+           "from cadseguros ,cadseguradora where cadseguros.codseguradora=cadseguradora.codseguradora and "
+           "cadseguros.dtremessa between '"
+           + periodo(d1, d2) + " order by cadseguros.dtremessa,cadseguradora.seguradora";
+}
+
+QString ReferenceStatements::desempenhoGrafico(const QDate &d1, const QDate &d2)
+{
+    return "select cadseguros.dtremessa,count(*),sum(cadseguros.premio_total), sum(cadseguros.premio_24hs),"
+           "sum(cadseguros.premio_acess), sum(cadseguros.premio_app),sum(cadseguros.premio_auto), sum(cadseguros.premio_DMH) "
+           "from cadseguros ,cadseguradora where cadseguros.codseguradora=cadseguradora.codseguradora and "
+           "cadseguros.dtremessa between '"
+           + periodo(d1, d2) + " group by cadseguros.dtremessa";
+}
+
+QString ReferenceStatements::participacaoRamo(const QDate &d1, const QDate &d2)
+{
+    return "select cadramos.ramo,sum(cadseguros.premio_liq_total) from cadseguros,cadseguradora,cadramos where "
+           "cadseguros.codramo=cadramos.codramo and cadseguros.dtremessa between '"
+           + periodo(d1, d2) + kJuncao + " group by cadramos.codramo";
+}
+
+QString ReferenceStatements::evolucaoRamo(const QDate &d1, const QDate &d2, int ramo, int seguradora)
+{
+    QString s = "select cadramos.ramo,sum(cadseguros.premio_liq_total),cadseguros.dtremessa from "
+                "cadseguros,cadseguradora,cadramos where cadseguros.codramo=cadramos.codramo and cadseguros.dtremessa between '"
+                + periodo(d1, d2) + kJuncao + " and cadseguros.codramo=" + QString::number(ramo);
+    if (seguradora)
+        s += " and cadseguros.codseguradora=" + QString::number(seguradora);
+    return s + " group by cadramos.codramo,cadseguros.dtremessa";
+}
+
+QString ReferenceStatements::participacaoSeguradora(const QDate &d1, const QDate &d2)
+{
+    return "select cadseguradora.seguradora,sum(cadseguros.premio_liq_total) from cadseguros,cadseguradora where "
+           "cadseguros.codseguradora=cadseguradora.codseguradora and cadseguros.dtremessa between '"
+           + periodo(d1, d2) + " group by cadseguradora.codseguradora";
+}
+
+QString ReferenceStatements::evolucaoSeguradora(const QDate &d1, const QDate &d2, int seguradora)
+{
+    if (!seguradora)
+        return "select sum(cadseguros.premio_liq_total),cadseguros.dtremessa from cadseguros,cadseguradora where "
+               "cadseguros.codseguradora=cadseguradora.codseguradora and cadseguros.dtremessa between '"
+               + periodo(d1, d2) + " group by cadseguros.dtremessa";
+    return "select sum(cadseguros.premio_liq_total),cadseguros.dtremessa from cadseguros,cadseguradora where "
+           "cadseguros.codseguradora=cadseguradora.codseguradora and cadseguros.codseguradora="
+           + QString::number(seguradora) + " and cadseguros.dtremessa between '" + periodo(d1, d2)
+           + " group by cadseguros.dtremessa";
+}

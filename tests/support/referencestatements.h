@@ -21,4 +21,13 @@ QString pagas(const CommissionFilter &f, bool total);
 // The paid or pending brokerage list, or its total.
 QString brokerage(const BrokerageFilter &f, bool pagas, bool total);
 
+// The analyses' statements as the windows first wrote them. `ramo`, `seguradora`: codes, or 0 for none.
+QString desempenhoTotais(const QDate &d1, const QDate &d2);
+QString desempenhoLista(const QDate &d1, const QDate &d2);
+QString desempenhoGrafico(const QDate &d1, const QDate &d2);
+QString participacaoRamo(const QDate &d1, const QDate &d2);
+QString evolucaoRamo(const QDate &d1, const QDate &d2, int ramo, int seguradora);
+QString participacaoSeguradora(const QDate &d1, const QDate &d2);
+QString evolucaoSeguradora(const QDate &d1, const QDate &d2, int seguradora);
+
 }

@@ -1,5 +1,8 @@
 #include "reportdata.h"
 #include "platform/sql.h"
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 
@@ -81,4 +84,25 @@ int ReportData::comissaoCorretor(int codseguros, int parcela, double valor, cons
                                  "from cadseguros where codseguros = ?"),
                   {QDate(2024, 5, 1), parcela, vencimento, valor, valor,
                    pagamento.isValid() ? QVariant(valor) : Sql::nullDouble(), orNull(pagamento), codseguros});
+}
+
+QList<QStringList> ReportData::rows(const QString &sql, const QVariantList &values, bool sorted, const QStringList &skip)
+{
+    QSqlQuery q = Sql::exec(sql, values);
+    QList<QStringList> out;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i) {
+            if (skip.contains(q.record().fieldName(i), Qt::CaseInsensitive))
+                continue;
+            const QVariant v = q.value(i);
+            bool number = false;
+            const double d = v.toDouble(&number);
+            row << (v.isNull() ? QStringLiteral("<null>") : number ? QString::number(d, 'f', 4) : v.toString());
+        }
+        out << row;
+    }
+    if (sorted)
+        std::sort(out.begin(), out.end());
+    return out;
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include <QDate>
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
 #include <QString>
 #include <QVariant>
 
@@ -29,5 +32,11 @@ int comissaoProdutor(int codfunc, int codseguros, int parcela, double valor, dou
 // A brokerage commission row of a policy; `pagamento` invalid: pending.
 int comissaoCorretor(int codseguros, int parcela, double valor, const QDate &pagamento = QDate(),
                      const QDate &vencimento = QDate(2024, 5, 10));
+
+// Every row of a statement as text (numbers with four decimals), in order or sorted; columns named in
+// `skip` left out (a column the statement leaves to the server's choice). For comparing a statement with
+// its reference form.
+QList<QStringList> rows(const QString &sql, const QVariantList &values = {}, bool sorted = false,
+                        const QStringList &skip = {});
 
 }

@@ -208,6 +208,8 @@ void ReportLayout::checkColumns()
 {
     for (const ReportBand &band : m_plan->bands)
         for (const ReportBand::Item &i : band.items()) {
+            if (i.kind == ReportBand::Item::Picture && !i.column.isEmpty())
+                m_t->requireColumn(i.column);
             if (i.kind != ReportBand::Item::Text)
                 continue;
             const QStringList summed = i.value.summedColumns();

@@ -80,6 +80,19 @@ ReportBand &ReportBand::picture(double x, double y, double width, double height,
     return *this;
 }
 
+ReportBand &ReportBand::picture(double x, double y, double width, double height, const QString &column)
+{
+    Item i;
+    i.kind = Item::Picture;
+    i.x = x;
+    i.y = y;
+    i.width = width;
+    i.height = height;
+    i.column = column;
+    m_items.append(i);
+    return *this;
+}
+
 ReportBand &ReportBand::setHeight(double height)
 {
     m_height = height;

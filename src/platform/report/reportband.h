@@ -24,6 +24,9 @@ public:
     ReportBand &shade(double x, double y, double width, double height, const QColor &color = QColor(222, 222, 222));
     // A picture scaled into the rectangle; height 0 keeps the picture's proportions.
     ReportBand &picture(double x, double y, double width, double height, const QImage &image);
+    // A picture read from a column of the current row (a QImage), scaled into the rectangle: a report
+    // whose rows are pictures (a long chart printed a part per page).
+    ReportBand &picture(double x, double y, double width, double height, const QString &column);
     // A fixed height instead of the one the items give.
     ReportBand &setHeight(double height);
 
@@ -37,6 +40,7 @@ public:
         double thickness = 0;
         QColor color;
         QImage image;
+        QString column; // a picture from the row: its column
     };
     const QList<Item> &items() const { return m_items; }
     double fixedHeight() const { return m_height; }

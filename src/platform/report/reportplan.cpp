@@ -108,7 +108,7 @@ ReportPage ReportPlan::page(int index) const
             case ReportBand::Item::Picture:
                 e.kind = ReportElement::Picture;
                 e.rect = QRectF(left + i.x, p.y + i.y, i.width, i.height);
-                e.image = i.image;
+                e.image = i.column.isEmpty() ? i.image : context.value(i.column).value<QImage>();
                 break;
             }
             page.elements.append(e);
