@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "sql.h"
 #include <QBrush>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -197,7 +198,7 @@ void ListModel::setRowColours(ColourFunction colours)
         m_rows[row].colours = m_colours ? m_colours(record(row)) : Colours();
     if (!m_rows.isEmpty())
         emit dataChanged(index(0, 0), index(m_rows.size() - 1, columnCount() - 1),
-                         {Qt::BackgroundRole, Qt::ForegroundRole});
+                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole});
 }
 
 int ListModel::rowCount(const QModelIndex &parent) const
@@ -220,6 +221,7 @@ QString ListModel::format(const QVariant &value, Format format)
     case Amount: return Fmt::amount(value.toDouble());
     case Rate: return Fmt::rate(value.toDouble());
     case Date: return Fmt::date(value.toDate());
+    case Percent: return Fmt::amount(value.toDouble()) + QStringLiteral(" %");
     }
     return value.toString();
 }
@@ -238,13 +240,21 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         if (c.alignment)
             return int(c.alignment | Qt::AlignVCenter);
-        if (c.format == Amount || c.format == Rate)
+        if (c.format == Amount || c.format == Rate || c.format == Percent)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         return row.colours.background.isValid() ? QVariant(QBrush(row.colours.background)) : QVariant();
     case Qt::ForegroundRole:
         return row.colours.foreground.isValid() ? QVariant(QBrush(row.colours.foreground)) : QVariant();
+    case Qt::FontRole: {
+        if (!row.colours.bold && !row.colours.strikeOut)
+            return QVariant();
+        QFont font;
+        font.setBold(row.colours.bold);
+        font.setStrikeOut(row.colours.strikeOut);
+        return font;
+    }
     default:
         return QVariant();
     }

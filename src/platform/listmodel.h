@@ -36,7 +36,8 @@ public:
         Integer,
         Amount, // "##,##0.00", right-aligned
         Rate,   // four decimals, right-aligned
-        Date    // dd/mm/yyyy
+        Date,   // dd/mm/yyyy
+        Percent // "##,##0.00 %", right-aligned
     };
     struct Column {
         QString field;
@@ -48,6 +49,8 @@ public:
     struct Colours {
         QColor background; // invalid: the view's own
         QColor foreground;
+        bool bold = false;
+        bool strikeOut = false;
     };
     using ColourFunction = std::function<Colours(const QSqlRecord &row)>;
     static constexpr int RawRole = Qt::UserRole;
