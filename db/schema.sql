@@ -442,7 +442,7 @@ CREATE TABLE cadseguros (
   KEY ix_cadseguros_iniciovigencia (iniciovigencia),
   KEY ix_cadseguros_placa (placa),
   KEY ix_cadseguros_chassi (chassi),
-  KEY ix_cadseguros_apolice (apolice),
+  KEY ix_cadseguros_apolice (apolice, dtremessa), -- brokerage settlement list in policy-number order
   KEY ix_cadseguros_status (status)
   -- proposta lookups use uq_cadseguros_proposta_item
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
@@ -503,7 +503,7 @@ CREATE TABLE contasreceber (
   diferencacomiss  DOUBLE NULL,
   dtpagdifcomissao DOUBLE NULL,           -- a number despite the name
   PRIMARY KEY (codrec),
-  KEY ix_contasreceber_codseguros (codseguros),
+  KEY ix_contasreceber_codseguros (codseguros, vlcomissao), -- a policy's brokerage commission, from the index
   KEY ix_contasreceber_codcli (codcli),
   KEY ix_contasreceber_dtvencimento (dtvencimento),
   KEY ix_contasreceber_dtquitacao (dtquitacao),
@@ -528,9 +528,9 @@ CREATE TABLE comissao_produtor (
   usuario        VARCHAR(20) NULL,
   PRIMARY KEY (codcomiss),
   KEY ix_comissao_produtor_codseguros (codseguros),
-  KEY ix_comissao_produtor_codfunc_dtpagamento (codfunc, dtpagamento),
+  KEY ix_comissao_produtor_codfunc_dtpagamento (codfunc, dtpagamento, dtvencimento), -- a producer's pending entries by due date
   KEY ix_comissao_produtor_dtvencimento (dtvencimento),
-  KEY ix_comissao_produtor_dtpagamento (dtpagamento)
+  KEY ix_comissao_produtor_dtpagamento (dtpagamento, dtvencimento) -- every pending entry by due date
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Brokerage commission received from the insurer: parcela 0 is the receipt

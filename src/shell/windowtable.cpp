@@ -1,4 +1,6 @@
 #include "windowtable.h"
+#include "commissions/tfrmbaixacomissao.h"
+#include "commissions/tfrmbaixacomisscorretor.h"
 #include "receipts/tfrmreciboavulso.h"
 #include "receipts/tfrmrecibocomissao.h"
 #include "registries/tfrmcadastroclientes.h"
@@ -39,6 +41,8 @@ QHash<QString, WindowRunner::Factory> &table()
         {QStringLiteral("CadCobertura"), create<TfrmCadCoberturas>},
         {QStringLiteral("CadSeguradora"), create<TfrmCadastroSeguradoras>},
         {QStringLiteral("CadCorretores"), create<TfrmCadastroDeCorretores>},
+        {QStringLiteral("OpBaixaComissao"), create<TfrmBaixaComissao>},
+        {QStringLiteral("OpBaixaComissCorretor"), create<TfrmBaixaComissCorretor>},
         {QStringLiteral("RelReciboComiss"), create<TfrmReciboComissao>},
         {QStringLiteral("OpReciboAvulso"), create<TfrmReciboAvulso>},
         {QStringLiteral("Backup"), create<TfrmBackup>},
