@@ -30,6 +30,8 @@ QString windowOpening(const Options &options, TfrmPrincipal *principal);
 QString searchAsYouType(const Options &options, TfrmPrincipal *principal);
 // Memory and page times while scrolling the first screens of the whole client list.
 QString scrollMemory(const Options &options, TfrmPrincipal *principal);
+// The commission settlement windows: lists, filter keystrokes, a settlement (rolled back).
+QString commissionSettlement(const Options &options, TfrmPrincipal *principal);
 // Large reports laid out and written to PDF.
 QString largeReports(const Options &options);
 // The program's start until the login dialog is on screen (a separate process under a virtual X server).
