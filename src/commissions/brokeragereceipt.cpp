@@ -13,12 +13,11 @@ void run(const QString &tag, const QString &sql, const QVariantList &values, QSt
     Sql::exec(sql, values, QStringLiteral("Gerando a baixa da comissão"));
 }
 
-// The receipt rows keep the policy number as text; none stays null.
-QVariant apoliceText(const QVariant &apolice)
-{
-    return apolice.isNull() ? Sql::nullString() : QVariant(QString::number(apolice.toLongLong()));
 }
 
+QVariant BrokerageReceipt::apoliceText(const QVariant &apolice)
+{
+    return apolice.isNull() ? Sql::nullString() : QVariant(QString::number(apolice.toLongLong()));
 }
 
 QDate BrokerageReceipt::dueDate(const QDate &firstDue, int i)

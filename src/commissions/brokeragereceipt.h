@@ -28,6 +28,10 @@ public:
     // statement is run, its step tag and the statement with its values.
     static void record(const Policy &policy, const Terms &terms, QString *lastStatement);
 
+    // The policy number as the receipt rows keep it (text), null when the policy has none: bound so
+    // for writing the rows and for finding them again.
+    static QVariant apoliceText(const QVariant &apolice);
+
     // Due date of further instalment i (1..n): the first due date plus i - 1 calendar months, a day
     // beyond the month's end becoming its last day.
     static QDate dueDate(const QDate &firstDue, int i);

@@ -143,10 +143,10 @@ void BrokerageSettlementPanel::applyChoice()
     }
 }
 
-void BrokerageSettlementPanel::edtValorPagoExit()
+void BrokerageSettlementPanel::leaveRecomputing(QLineEdit *field, const QString &whenEmpty)
 {
-    if (edtValorPago->text().trimmed().isEmpty())
-        edtValorPago->setText(QStringLiteral("0"));
+    if (field->text().trimmed().isEmpty())
+        field->setText(whenEmpty);
     try {
         recompute();
     } catch (const ConversionError &e) {
@@ -156,17 +156,14 @@ void BrokerageSettlementPanel::edtValorPagoExit()
     applyChoice();
 }
 
+void BrokerageSettlementPanel::edtValorPagoExit()
+{
+    leaveRecomputing(edtValorPago, QStringLiteral("0"));
+}
+
 void BrokerageSettlementPanel::edtQtParcelasExit()
 {
-    if (edtQtParcelas->text().trimmed().isEmpty())
-        edtQtParcelas->setText(QStringLiteral("1"));
-    try {
-        recompute();
-    } catch (const ConversionError &e) {
-        Msg::error(this, e.message());
-        return;
-    }
-    applyChoice();
+    leaveRecomputing(edtQtParcelas, QStringLiteral("1"));
 }
 
 void BrokerageSettlementPanel::edtValorProximasExit()

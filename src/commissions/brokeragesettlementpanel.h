@@ -53,6 +53,8 @@ public:
 
 private:
     void recompute();
+    // An empty field becomes `whenEmpty`; then the recompute and the choice.
+    void leaveRecomputing(QLineEdit *field, const QString &whenEmpty);
     void showInstalments(bool shown);
     // "Qt. Parcelas:" as a number (throws ConversionError).
     int typedCount() const;

@@ -20,11 +20,6 @@
 
 namespace {
 
-QVariant apoliceValue(const QVariant &apolice)
-{
-    return apolice.isNull() ? Sql::nullString() : QVariant(QString::number(apolice.toLongLong()));
-}
-
 QLabel *valueBox(QWidget *parent, const char *name, int width)
 {
     auto *l = Forms::named(new QLabel(parent), name, width);
@@ -133,7 +128,7 @@ void TfrmBaixaComissaoCorretor2::reload()
 {
     const BrokerageReceipt::Policy &p = m_header.policy;
     qryParcelas->setQuery(BrokerageStatements::Pending,
-                          {p.codcorretor1, p.codseguros, apoliceValue(p.apolice), p.codcli});
+                          {p.codcorretor1, p.codseguros, BrokerageReceipt::apoliceText(p.apolice), p.codcli});
     if (qryParcelas->rowCount() > 0)
         grdParcelas->setCurrentIndex(qryParcelas->index(0, 0));
 }

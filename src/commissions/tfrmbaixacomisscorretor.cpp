@@ -152,14 +152,11 @@ void TfrmBaixaComissCorretor::grdListaDblClick()
         if (estado == QLatin1String("Q")) {
             Msg::information(this, kQuitada);
         } else if (estado == QLatin1String("S")) {
-            const QVariantList chave = {r.value(QStringLiteral("codcorretor1")), r.value(QStringLiteral("codseguros")),
-                                        r.value(QStringLiteral("apolice")).isNull()
-                                            ? Sql::nullString()
-                                            : QVariant(QString::number(r.value(QStringLiteral("apolice")).toLongLong())),
-                                        r.value(QStringLiteral("codcli"))};
+            const BrokerageReceipt::Policy p = TfrmBaixaComissaoCorretor2::headerOf(r).policy;
+            const QVariantList chave = {p.codcorretor1, p.codseguros, BrokerageReceipt::apoliceText(p.apolice), p.codcli};
             if (!Sql::exists(Pending, chave, QStringLiteral("Procurando as parcelas pendentes"))) {
                 Msg::information(this, kQuitada);
-                Sql::exec(CloseOut, {r.value(QStringLiteral("codseguros")), r.value(QStringLiteral("codseguros"))},
+                Sql::exec(CloseOut, {p.codseguros, p.codseguros},
                           QStringLiteral("Quitando a comissão"));
                 reload();
             } else {

@@ -21,8 +21,9 @@ PrefixSearch PrefixSearch::build(const QString &select, const QString &column, c
 
 QString PrefixSearch::integerPrefix(const QString &column, const QString &typed, qint64 max, QVariantList *values)
 {
+    // Nothing typed: every number, which the index reads as one range (a null begins nothing).
     if (typed.isEmpty())
-        return QString();
+        return column + QStringLiteral(" is not null");
     // Negative numbers are left to the "like" alone; a number's text has no leading zero but "0".
     bool digits = !typed.startsWith(QLatin1Char('-'));
     for (const QChar c : typed)

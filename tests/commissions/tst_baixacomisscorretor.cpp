@@ -75,6 +75,20 @@ class TstBaixaComissCorretor : public QObject
     {
         return Sql::scalar("select parcelado from cadseguros where codseguros = ?", {codseguros}).toString();
     }
+    // Policy p3's receipt of `paid` on `expected`, with `count` further instalments of 100 from 10/04/2024.
+    BrokerageReceipt::Policy receiptWithInstalments(double expected, double paid, int count)
+    {
+        BrokerageReceipt::Policy pol{2, p3, broker, 4003};
+        BrokerageReceipt::Terms t;
+        t.expected = expected;
+        t.paid = paid;
+        t.instalments = true;
+        t.count = count;
+        t.amount = 100;
+        t.firstDue = d("10/04/2024");
+        BrokerageReceipt::record(pol, t, nullptr);
+        return pol;
+    }
     int receiptRows(int codseguros)
     {
         return Sql::scalar("select count(*) from comissao_corretor where codseguros = ?", {codseguros}).toInt();
@@ -467,15 +481,7 @@ private slots:
     void furtherInstalmentsReceivedOneByOneUntilSettled()
     {
         // A receipt of 100 on 400 with three further instalments of 100.
-        BrokerageReceipt::Policy pol{2, p3, broker, 4003};
-        BrokerageReceipt::Terms t;
-        t.expected = 400;
-        t.paid = 100;
-        t.instalments = true;
-        t.count = 3;
-        t.amount = 100;
-        t.firstDue = d("10/04/2024");
-        BrokerageReceipt::record(pol, t, nullptr);
+        const BrokerageReceipt::Policy pol = receiptWithInstalments(400, 100, 3);
 
         TfrmBaixaComissCorretor list;
         TfrmBaixaComissaoCorretor2::Header h;
@@ -545,15 +551,7 @@ private slots:
 
     void lastRowThenSairLeavesTheReceiptToTheList()
     {
-        BrokerageReceipt::Policy pol{2, p3, broker, 4003};
-        BrokerageReceipt::Terms t;
-        t.expected = 300;
-        t.paid = 200;
-        t.instalments = true;
-        t.count = 1;
-        t.amount = 100;
-        t.firstDue = d("10/04/2024");
-        BrokerageReceipt::record(pol, t, nullptr);
+        const BrokerageReceipt::Policy pol = receiptWithInstalments(300, 200, 1);
         TfrmBaixaComissCorretor list;
         QVERIFY(RegistryTest::showActive(list));
         // The list's double-click opens the receipt window; "Baixar" and "Sair" there (once the
@@ -581,15 +579,7 @@ private slots:
 
     void answeringNoToBaixarClosesTheWindow()
     {
-        BrokerageReceipt::Policy pol{2, p3, broker, 4003};
-        BrokerageReceipt::Terms t;
-        t.expected = 300;
-        t.paid = 100;
-        t.instalments = true;
-        t.count = 2;
-        t.amount = 100;
-        t.firstDue = d("10/04/2024");
-        BrokerageReceipt::record(pol, t, nullptr);
+        const BrokerageReceipt::Policy pol = receiptWithInstalments(300, 100, 2);
         TfrmBaixaComissaoCorretor2::Header h;
         h.policy = pol;
         QPointer<TfrmBaixaComissaoCorretor2> w = new TfrmBaixaComissaoCorretor2(h);
