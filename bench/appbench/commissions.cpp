@@ -6,6 +6,7 @@
 #include "platform/listmodel.h"
 #include "platform/sql.h"
 #include "platform/transaction.h"
+#include "platform/widgets.h"
 #include "shell/tfrmprincipal.h"
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -80,7 +80,7 @@ CommissionDetailsPage::CommissionDetailsPage(std::function<int()> producer, QWid
         {QStringLiteral("per24hs"), QStringLiteral("% 24hs"), ListModel::Percent, 65},
         {QStringLiteral("vlcomissao"), QStringLiteral("Vl. Comissão"), ListModel::Amount, 90},
         {QStringLiteral("apolice"), QStringLiteral("Apólice"), ListModel::Integer, 90},
-        {QStringLiteral("cliente"), QStringLiteral("Cliente"), ListModel::Text, 220},
+        {QStringLiteral("cliente"), QStringLiteral("Cliente"), ListModel::Text, 210},
         {QStringLiteral("codseguros"), QStringLiteral("Cód. Seguro"), ListModel::Integer, 75},
     });
     grdComissoes = Forms::named(new QTableView(this), "grdComissoes");

@@ -28,7 +28,7 @@ TfrmBaixaComissao::TfrmBaixaComissao(QWidget *parent) : TfrmModelo(parent)
 
     FocusStyle::highlightAll(this);
     AccessibleNames::nameUncaptioned(this);
-    resize(1000, 560);
+    resize(1180, 560);
 
     const QDate hoje = SystemServices::instance().now().date();
     m_dataInicial = QDate(hoje.year(), hoje.month(), 1);

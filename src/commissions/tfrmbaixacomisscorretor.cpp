@@ -73,8 +73,8 @@ TfrmBaixaComissCorretor::TfrmBaixaComissCorretor(QWidget *parent) : TfrmModelo(p
     const Qt::Alignment centro = Qt::AlignHCenter;
     qryLista->setColumns({{QStringLiteral("codseguros"), QStringLiteral("Cód. Seguro"), ListModel::Integer, 75},
                           {QStringLiteral("apolice"), QStringLiteral("Apólice"), ListModel::Integer, 90},
-                          {QStringLiteral("cliente"), QStringLiteral("Cliente"), ListModel::Text, 250},
-                          {QStringLiteral("seguradora"), QStringLiteral("Seguradora"), ListModel::Text, 180},
+                          {QStringLiteral("cliente"), QStringLiteral("Cliente"), ListModel::Text, 230},
+                          {QStringLiteral("seguradora"), QStringLiteral("Seguradora"), ListModel::Text, 170},
                           {QStringLiteral("dtremessa"), QStringLiteral("Remessa"), ListModel::Date, 80, centro},
                           {QStringLiteral("iniciovigencia"), QStringLiteral("Vigência"), ListModel::Date, 80, centro},
                           {QStringLiteral("totalcomiss"), QStringLiteral("Total Comiss."), ListModel::Amount, 95}});
@@ -115,7 +115,7 @@ TfrmBaixaComissCorretor::TfrmBaixaComissCorretor(QWidget *parent) : TfrmModelo(p
 
     FocusStyle::highlightAll(this);
     AccessibleNames::nameUncaptioned(this);
-    resize(1100, 600);
+    resize(1240, 600);
     reload();
 }
 
