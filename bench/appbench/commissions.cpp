@@ -122,6 +122,9 @@ QString commissionSettlement(const Options &options, TfrmPrincipal *principal)
             open.alone.add(a);
         }
         CommissionDetailsPage *p = w->tsDetalhes;
+        // The producer may be inactive: every producer who receives commission.
+        if (w->tsProdutores->chkSomenteAtivos->isChecked())
+            w->tsProdutores->chkSomenteAtivos->click();
         w->tsProdutores->edtNomeProdutor->setText(topName);
         Row &c = chosen;
         timeAction(c, p->qryComissoes, [&] { w->grdProdutoresDblClick(); }, [&] { return totalAlone(p->conditions()); });
