@@ -73,7 +73,7 @@ CommissionDetailsPage::CommissionDetailsPage(std::function<int()> producer, QWid
         {QStringLiteral("dtvencimento"), QStringLiteral("Vencimento"), ListModel::Date, 80, centro},
         {QStringLiteral("dtremessa"), QStringLiteral("Remessa"), ListModel::Date, 80, centro},
         {QStringLiteral("iniciovigencia"), QStringLiteral("Vigência"), ListModel::Date, 80, centro},
-        {QStringLiteral("vlbasecomissao"), QStringLiteral("Vl. Base Comissão"), ListModel::Amount, 110},
+        {QStringLiteral("vlbasecomissao"), QStringLiteral("Vl. Base Comissão"), ListModel::Amount, 125},
         {QStringLiteral("percomiss"), QStringLiteral("% Comiss."), ListModel::Percent, 70},
         {QStringLiteral("perrcf"), QStringLiteral("% RCF"), ListModel::Percent, 65},
         {QStringLiteral("perapp"), QStringLiteral("% APP"), ListModel::Percent, 65},
@@ -102,11 +102,12 @@ CommissionDetailsPage::CommissionDetailsPage(std::function<int()> producer, QWid
     tituloTotal->setBuddy(lblValorPendente);
     auto *tituloProdutor = new QLabel(QStringLiteral("Produtor:"), this);
     tituloProdutor->setBuddy(lblProdutor);
-    rodape->addWidget(tituloTotal);
-    rodape->addWidget(lblValorPendente);
+    // The total and the producer keep their height when the payment-date panel shows beside them.
+    rodape->addWidget(tituloTotal, 0, Qt::AlignVCenter);
+    rodape->addWidget(lblValorPendente, 0, Qt::AlignVCenter);
     rodape->addSpacing(16);
-    rodape->addWidget(tituloProdutor);
-    rodape->addWidget(lblProdutor);
+    rodape->addWidget(tituloProdutor, 0, Qt::AlignVCenter);
+    rodape->addWidget(lblProdutor, 0, Qt::AlignVCenter);
     rodape->addStretch(1);
     pnlDataPagamento = Forms::named(new QGroupBox(QStringLiteral("Data de Pagamento de Comissão"), this),
                                     "pnlDataPagamento");

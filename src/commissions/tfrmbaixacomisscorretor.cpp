@@ -73,10 +73,10 @@ TfrmBaixaComissCorretor::TfrmBaixaComissCorretor(QWidget *parent) : TfrmModelo(p
     const Qt::Alignment centro = Qt::AlignHCenter;
     qryLista->setColumns({{QStringLiteral("codseguros"), QStringLiteral("Cód. Seguro"), ListModel::Integer, 75},
                           {QStringLiteral("apolice"), QStringLiteral("Apólice"), ListModel::Integer, 90},
-                          {QStringLiteral("cliente"), QStringLiteral("Cliente"), ListModel::Text, 230},
+                          {QStringLiteral("cliente"), QStringLiteral("Cliente"), ListModel::Text, 260},
                           {QStringLiteral("seguradora"), QStringLiteral("Seguradora"), ListModel::Text, 170},
-                          {QStringLiteral("dtremessa"), QStringLiteral("Remessa"), ListModel::Date, 80, centro},
-                          {QStringLiteral("iniciovigencia"), QStringLiteral("Vigência"), ListModel::Date, 80, centro},
+                          {QStringLiteral("dtremessa"), QStringLiteral("Remessa"), ListModel::Date, 92, centro},
+                          {QStringLiteral("iniciovigencia"), QStringLiteral("Vigência"), ListModel::Date, 92, centro},
                           {QStringLiteral("totalcomiss"), QStringLiteral("Total Comiss."), ListModel::Amount, 95}});
     qryLista->setRowColours([](const QSqlRecord &row) {
         ListModel::Colours c;
