@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-// Connection and installation settings kept in "vendral.ini" beside the program. The defaults are the
+// Connection and installation settings kept in "vendral.ini" (ConfigFiles says where it is looked for). The defaults are the
 // values the program has always used, so a missing file or key changes nothing.
 struct AppSettings {
     QString user = QStringLiteral("root");
@@ -21,4 +21,7 @@ struct AppSettings {
 
     static QString fileName();                  // "vendral.ini"
     static AppSettings load(const QString &path); // defaults for whatever the file lacks
+    // Writes the [database] section (user, password, port, time-out, compression, socket) into `path`,
+    // leaving the rest at its defaults. False, with the reason in *error, when it cannot be written.
+    bool saveConnection(const QString &path, QString *error) const;
 };

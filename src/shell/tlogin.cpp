@@ -13,12 +13,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
 
 namespace {
+
+// Silent unless asked for (QT_LOGGING_RULES="vendral.start.info=true"): reports that the login dialog is
+// on screen, so that a check of an installed program can see it got that far.
+Q_LOGGING_CATEGORY(lcStart, "vendral.start", QtWarningMsg)
 
 const QString UserSelect = QStringLiteral(
     "select * from cadusuario, cadperfil where cadusuario.perfil=cadperfil.codperfil ");
@@ -109,6 +114,8 @@ void TLogin::showEvent(QShowEvent *event)
         move(r.topLeft());
     }
     QDialog::showEvent(event);
+    qCInfo(lcStart, "login dialog shown: database %s on %s", qPrintable(Database::databaseName()),
+           qPrintable(Database::host()));
 }
 
 void TLogin::paintEvent(QPaintEvent *)

@@ -69,7 +69,8 @@ public:
         QProcess install;
         install.start(tool("mariadb-install-db"), args);
         if (!install.waitForFinished(120000) || install.exitCode() != 0) {
-            *why = "mariadb-install-db failed: " + QString::fromLocal8Bit(install.readAllStandardError());
+            *why = QStringLiteral("mariadb-install-db failed (exit %1, %2): ").arg(install.exitCode()).arg(install.errorString())
+                   + QString::fromLocal8Bit(install.readAllStandardError() + install.readAllStandardOutput()).right(2000);
             return false;
         }
         return start(why);

@@ -233,7 +233,7 @@ private slots:
             << none << none << int(BackupFailure::ProofFailed) << false;
         QTest::newRow("tools missing") << "none" << none << none << none << int(BackupFailure::ToolMissing) << false;
         QTest::newRow("folder missing") << none << none << "missing" << none << int(BackupFailure::NotWritable) << false;
-        QTest::newRow("folder not writable") << none << none << "/proc" << none << int(BackupFailure::NotWritable) << false;
+        QTest::newRow("folder not writable") << none << none << "/sys" << none << int(BackupFailure::NotWritable) << false;
         QTest::newRow("folder is a file") << none << none << "file" << none << int(BackupFailure::NotWritable) << false;
         QTest::newRow("server refuses the account") << none << none << none << "senha errada"
                                                     << int(BackupFailure::ServerRefused) << false;

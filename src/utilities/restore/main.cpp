@@ -1,10 +1,10 @@
 // vendral-restore: restores a proven backup copy into a database and checks it against the copy's
 // manifest. scripts/restore.sh runs it with the checkout's settings; see README.md.
 #include "platform/appsettings.h"
+#include "platform/configfiles.h"
 #include "utilities/backuprestore.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -20,7 +20,7 @@ int main(int argc, char **argv)
         "Restaura uma cópia de segurança conferida num banco de dados e confere cada tabela com o manifesto da cópia."));
     parser.addHelpOption();
     const QCommandLineOption settingsOption(QStringLiteral("settings"),
-                                            QStringLiteral("Arquivo de configuração (padrão: vendral.ini ao lado deste programa)."),
+                                            QStringLiteral("Arquivo de configuração (padrão: o vendral.ini que o programa usa)."),
                                             QStringLiteral("arquivo"));
     const QCommandLineOption hostOption(QStringLiteral("host"), QStringLiteral("Servidor de destino (padrão: localhost)."),
                                         QStringLiteral("host"), QStringLiteral("localhost"));
@@ -39,9 +39,13 @@ int main(int argc, char **argv)
     }
     const QString settingsPath = parser.isSet(settingsOption)
                                      ? parser.value(settingsOption)
-                                     : QDir(QCoreApplication::applicationDirPath()).filePath(AppSettings::fileName());
+                                     : ConfigFiles::find(AppSettings::fileName(), ConfigFiles::settingsFolders());
     if (!QFileInfo::exists(settingsPath)) {
-        err << "Arquivo de configuração não encontrado: " << settingsPath << "\n";
+        err << "Arquivo de configuração não encontrado: "
+            << (settingsPath.isEmpty() ? AppSettings::fileName() + QStringLiteral(" em ")
+                                             + ConfigFiles::settingsFolders().join(QStringLiteral(", "))
+                                       : settingsPath)
+            << "\n";
         return 2;
     }
     QString error;
