@@ -31,12 +31,6 @@ namespace Bench {
 #ifdef HAVE_SETTLEMENT
 namespace {
 
-void progress(const QString &text)
-{
-    std::fprintf(stderr, "[appbench] %s\n", qPrintable(text));
-    std::fflush(stderr);
-}
-
 struct Row {
     QString figure;
     Samples program;
