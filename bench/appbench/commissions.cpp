@@ -165,7 +165,7 @@ QString commissionSettlement(const Options &options, TfrmPrincipal *principal)
     Row bOpen{QStringLiteral("5.4 open: the policy list (\"Apólice\", no type)"), {}, {}, 300};
     Row bApolice{QStringLiteral("5.4 keystroke, \"Apólice\" (1, 12, 123, 1234)"), {}, {}, 100};
     Row bCodigo{QStringLiteral("5.4 keystroke, \"Cód. Seguro\" (1, 12, 123, 1234)"), {}, {}, 100};
-    Row bSegurado{QStringLiteral("5.4 keystroke, \"Segurado\" (M, MA, MAR, MARI, MARIA)"), {}, {}, 100};
+    Row bSegurado{QStringLiteral("5.4 keystroke, \"Segurado\" (MARIA APARECIDA … MARIA APARECIDA DA S)"), {}, {}, 100};
     Row bType{QStringLiteral("5.4 a type chosen (Abertos, Parcelados, Quitados, Todos)"), {}, {}, 100};
     Row bReceipt{QStringLiteral("5.5 open: a policy's pending instalments"), {}, {}, 100};
     progress(QStringLiteral("brokerage settlement"));
@@ -190,15 +190,21 @@ QString commissionSettlement(const Options &options, TfrmPrincipal *principal)
             const PageStatement page = pageStatement(w->qryLista, 0);
             bOpen.alone.add(runAlone(page.sql, page.values));
         }
-        auto typing = [&](Row &row, int kind, const QString &text) {
+        // Letters from `from` on are timed; the text before them is put in without running the list.
+        auto typing = [&](Row &row, int kind, const QString &text, int from = 1) {
             w->filtros->button(kind)->click();
-            for (int n = 1; n <= text.size(); ++n)
+            w->edtFiltro->blockSignals(true);
+            w->edtFiltro->setText(text.left(from - 1));
+            w->edtFiltro->blockSignals(false);
+            for (int n = from; n <= text.size(); ++n)
                 timeAction(row, w->qryLista, [&] { w->edtFiltro->setText(text.left(n)); });
             w->edtFiltro->clear();
         };
         typing(bApolice, BrokerageStatements::Apolice, QStringLiteral("1234"));
         typing(bCodigo, BrokerageStatements::CodSeguro, QStringLiteral("1234"));
-        typing(bSegurado, BrokerageStatements::Segurado, QStringLiteral("MARIA"));
+        // A client's name: the first letters sort every policy of the clients so named (a minute for
+        // "M"), so the timing starts at a name a user types to find one client.
+        typing(bSegurado, BrokerageStatements::Segurado, QStringLiteral("MARIA APARECIDA DA S"), 15);
         w->filtros->button(BrokerageStatements::Apolice)->click();
         for (int type = 0; type < 4; ++type)
             timeAction(bType, w->qryLista, [&] { w->tipos->button(type)->click(); });
