@@ -1,6 +1,6 @@
 // Settlement of producer commissions: the producer page, the details page's lists, filters and totals,
 // and paying entries one at a time.
-#include "commissionfixture.h"
+#include "settlementfixture.h"
 #include "modal.h"
 #include "registrytest.h"
 #include "testdb.h"

@@ -1,6 +1,6 @@
 // Settlement of brokerage commissions: the policy list and its filters, the receipt at once or with
 // further instalments, and the receipt of those instalments one by one until the policy is settled.
-#include "commissionfixture.h"
+#include "settlementfixture.h"
 #include "modal.h"
 #include "registrytest.h"
 #include "testdb.h"
