@@ -58,7 +58,7 @@ double totalAlone(const PendingCommissionStatements::Conditions &c)
 {
     if (c.codfunc == 0)
         return 0;
-    const PrefixSearch s = PendingCommissionStatements::total(c);
+    const Sql::Statement s = PendingCommissionStatements::total(c);
     return runAlone(s.sql, s.values);
 }
 

@@ -27,9 +27,9 @@ QString BrokerageStatements::orderBy(Filter filter)
     return QStringLiteral(" order by cadseguros.apolice,cadseguros.dtremessa,cadseguros.codseguros");
 }
 
-PrefixSearch BrokerageStatements::policies(Filter filter, Type type, const QString &typed)
+Sql::Statement BrokerageStatements::policies(Filter filter, Type type, const QString &typed)
 {
-    PrefixSearch s;
+    Sql::Statement s;
     // The policies are read in the list's order (by client name: the clients first) and each one's
     // commission from ix_contasreceber_codseguros (codseguros, vlcomissao).
     s.sql = QStringLiteral("select straight_join") + kColumns

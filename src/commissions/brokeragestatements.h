@@ -1,5 +1,6 @@
 #pragma once
 #include "data/prefixsearch.h"
+#include "platform/sql.h"
 #include <QString>
 
 // The brokerage settlement: the policies whose instalments carry brokerage commission, each with its
@@ -15,7 +16,7 @@ enum Type { None = -1, Abertos = 0, Parcelados = 1, Quitados = 2, Todos = 3 };
 // `typed`, of the type's state. Fields: codseguros, apolice, cliente, codcli, seguradora, dtremessa,
 // totalcomiss (the sum of the instalments' commission above 0), codcorretor1, parcelado, corretor,
 // iniciovigencia. Ordered by the filter's column, dtremessa, then the policy's key.
-PrefixSearch policies(Filter filter, Type type, const QString &typed);
+Sql::Statement policies(Filter filter, Type type, const QString &typed);
 QString orderBy(Filter filter);
 
 // A policy's pending receipt rows, bound with codcorretor, codseguros, apolice (null when the policy

@@ -149,7 +149,7 @@ CommissionDetailsPage::CommissionDetailsPage(std::function<int()> producer, QWid
 void CommissionDetailsPage::reloadInsurers()
 {
     const QVariant chosen = lcbSeguradora->currentData();
-    QSqlQuery q = Sql::exec(InsurerStatements::Select + QLatin1Char(' ') + InsurerStatements::Order, {},
+    QSqlQuery q = Sql::exec(InsurerStatements::search(QString()).sql(), {},
                             QStringLiteral("Lendo as seguradoras"));
     lcbSeguradora->clear();
     while (q.next())
@@ -172,14 +172,14 @@ void CommissionDetailsPage::filterKindChosen(int kind)
 void CommissionDetailsPage::run(const Conditions &c)
 {
     try {
-        const PrefixSearch lista = list(c);
+        const Sql::Statement lista = list(c);
         qryComissoes->setQuery(lista.sql, lista.values);
         m_conditions = c;
         m_listed = true;
         if (c.codfunc == 0) {
             lblValorPendente->clear();
         } else {
-            const PrefixSearch soma = total(c);
+            const Sql::Statement soma = total(c);
             lblValorPendente->setText(
                 Fmt::amount(Sql::scalar(soma.sql, soma.values, QStringLiteral("Somando a comissão pendente")).toDouble()));
         }

@@ -64,26 +64,26 @@ QString PendingCommissionStatements::orderBy(Filter filter)
     return QStringLiteral(" order by comissao_produtor.dtvencimento,comissao_produtor.codcomiss");
 }
 
-PrefixSearch PendingCommissionStatements::list(const Conditions &c)
+Sql::Statement PendingCommissionStatements::list(const Conditions &c)
 {
-    PrefixSearch s;
+    Sql::Statement s;
     s.sql = kListHead + where(c, &s.values) + orderBy(c.filter);
     return s;
 }
 
-PrefixSearch PendingCommissionStatements::total(const Conditions &c)
+Sql::Statement PendingCommissionStatements::total(const Conditions &c)
 {
-    PrefixSearch s;
+    Sql::Statement s;
     s.sql = kTotalHead + where(c, &s.values);
     return s;
 }
 
-PrefixSearch PendingCommissionStatements::producers(bool activeOnly, const QString &typed)
+ListQuery PendingCommissionStatements::producers(bool activeOnly, const QString &typed)
 {
     QStringList conditions;
     if (activeOnly)
         conditions << QStringLiteral("ativo='S'");
     conditions << QStringLiteral("recebecomissao='S'");
     return PrefixSearch::build(QStringLiteral("select * from cadfunc"), QStringLiteral("nome"), typed,
-                               QStringLiteral("order by nome, codfunc"), conditions);
+                               {"nome", "codfunc"}, conditions);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/prefixsearch.h"
+#include "platform/sql.h"
 #include <QDate>
 #include <QString>
 
@@ -26,9 +27,9 @@ struct Conditions {
 // The list's statement. Its fields are the document's: vlcomissao, vlbasecomissao, codfunc, percomiss,
 // perrcf, perapp, per24hs, dtvencimento, nome, codcomiss, apolice, codcli, cliente, codseguros,
 // iniciovigencia, dtremessa.
-PrefixSearch list(const Conditions &c);
+Sql::Statement list(const Conditions &c);
 // The total of the same entries (one row, one column; 0 when none).
-PrefixSearch total(const Conditions &c);
+Sql::Statement total(const Conditions &c);
 // The list's order, by filter: due date, policy number, client name or policy code, then the key.
 QString orderBy(Filter filter);
 
@@ -37,6 +38,6 @@ inline const QString Settle = QStringLiteral(" update comissao_produtor set dtpa
 
 // The producers offered: those who receive commission, optionally the active ones only, whose name
 // begins with `typed`.
-PrefixSearch producers(bool activeOnly, const QString &typed);
+ListQuery producers(bool activeOnly, const QString &typed);
 
 }

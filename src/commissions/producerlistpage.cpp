@@ -49,9 +49,8 @@ ProducerListPage::ProducerListPage(QWidget *parent) : QWidget(parent)
 void ProducerListPage::reload()
 {
     try {
-        const PrefixSearch s = PendingCommissionStatements::producers(chkSomenteAtivos->isChecked(),
-                                                                      edtNomeProdutor->text());
-        qryProdutores->setQuery(s.sql, s.values);
+        qryProdutores->setQuery(PendingCommissionStatements::producers(chkSomenteAtivos->isChecked(),
+                                                                     edtNomeProdutor->text()));
         if (qryProdutores->rowCount() > 0)
             grdProdutores->setCurrentIndex(qryProdutores->index(0, 0));
     } catch (const std::exception &e) {

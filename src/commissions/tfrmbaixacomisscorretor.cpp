@@ -127,7 +127,7 @@ void TfrmBaixaComissCorretor::filterKindChosen(int kind)
 void TfrmBaixaComissCorretor::reload()
 {
     try {
-        const PrefixSearch s = policies(Filter(filtros->checkedId()), Type(tipos->checkedId()), edtFiltro->text());
+        const Sql::Statement s = policies(Filter(filtros->checkedId()), Type(tipos->checkedId()), edtFiltro->text());
         qryLista->setQuery(s.sql, s.values);
         if (qryLista->rowCount() > 0)
             grdLista->setCurrentIndex(qryLista->index(0, 0));

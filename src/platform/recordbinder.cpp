@@ -364,6 +364,27 @@ bool RecordBinder::isModified() const
     return false;
 }
 
+int RecordBinder::indexOf(const QObject *widget) const
+{
+    for (int i = 0; i < m_bindings.size(); ++i)
+        if (m_bindings.at(i).widget && m_bindings.at(i).widget == widget)
+            return i;
+    throw std::logic_error(QStringLiteral("\"%1\" não está ligado a uma coluna de %2.")
+                               .arg(widget ? widget->objectName() : QString(), m_table->table())
+                               .toStdString());
+}
+
+QVariant RecordBinder::valueOf(const QObject *widget) const
+{
+    const Binding &b = m_bindings.at(indexOf(widget));
+    return shownState(b) == b.shown ? m_table->value(b.column) : widgetValue(b);
+}
+
+void RecordBinder::reload(const QObject *widget)
+{
+    loadOne(m_bindings[indexOf(widget)]);
+}
+
 void RecordBinder::setAutoReadOnly(bool on)
 {
     m_autoReadOnly = on;

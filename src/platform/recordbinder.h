@@ -79,6 +79,14 @@ public:
     void commit();
     // Whether any bound widget shows something other than what was loaded.
     bool isModified() const;
+    // The value a bound widget stands for: the row's own value while the widget still shows what was
+    // loaded (so an amount shown rounded is read whole), otherwise its text converted as commit() would
+    // (throws ConversionError). An unbound widget throws std::logic_error.
+    QVariant valueOf(const QObject *widget) const;
+    // Shows the row's value again in a bound widget, dropping what was typed into it (setValue() with
+    // the value the row already holds leaves the widget as it is). An unbound widget throws
+    // std::logic_error.
+    void reload(const QObject *widget);
 
     void setAutoReadOnly(bool on);
     bool autoReadOnly() const { return m_autoReadOnly; }
@@ -98,6 +106,8 @@ private:
         bool alwaysEditable = false;
     };
     Binding &add(Kind kind, QObject *widget, const QString &column);
+    // The binding of a widget (throws std::logic_error for an unbound one).
+    int indexOf(const QObject *widget) const;
     void loadOne(Binding &b);
     QString shownState(const Binding &b) const;
     QVariant widgetValue(const Binding &b) const; // throws ConversionError

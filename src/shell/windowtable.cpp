@@ -1,6 +1,8 @@
 #include "windowtable.h"
 #include "commissions/tfrmbaixacomissao.h"
 #include "commissions/tfrmbaixacomisscorretor.h"
+#include "commissions/tfrmclaccomisscorretora.h"
+#include "commissions/tfrmcomissaoprodutor.h"
 #include "receipts/tfrmreciboavulso.h"
 #include "receipts/tfrmrecibocomissao.h"
 #include "policies/tfrmseguro.h"
@@ -39,14 +41,27 @@ QDialog *create(QWidget *owner)
     return new T(owner);
 }
 
-// A search dialog of the policy window: its owner is the policy window, seen as its current policy.
-template <class T>
-QDialog *createForPolicy(QWidget *owner)
+// The policy window, owner of the windows it opens by name, seen as its current policy.
+CurrentPolicy *policyOf(QWidget *owner)
 {
     auto *policy = dynamic_cast<CurrentPolicy *>(owner);
     if (!policy)
-        throw std::logic_error("A procura precisa da janela de seguros como dona.");
-    return new T(owner, policy);
+        throw std::logic_error("A janela precisa da janela de seguros como dona.");
+    return policy;
+}
+
+// A window of the policy window (a search dialog, the brokerage commission).
+template <class T>
+QDialog *createForPolicy(QWidget *owner)
+{
+    return new T(owner, policyOf(owner));
+}
+
+// The commission window of one of the policy's producer slots (none when the slot has no producer).
+template <CurrentPolicy::Slot S>
+QDialog *createProducerCommission(QWidget *owner)
+{
+    return TfrmComissaoProdutor::create(owner, policyOf(owner), S);
 }
 
 // Name -> window: the main menu's under their action's name, the others under their class name. Add a
@@ -73,6 +88,11 @@ void registerAll()
         {QStringLiteral("Backup"), create<TfrmBackup>},
         {QStringLiteral("TfrmProcCliente"), createForPolicy<TfrmProcCliente>},
         {QStringLiteral("TfrmProcCobertura"), createForPolicy<TfrmProcCobertura>},
+        {QStringLiteral("TfrmComissaoProdutor1"), createProducerCommission<CurrentPolicy::Producer1>},
+        {QStringLiteral("TfrmComissaoProdutor2"), createProducerCommission<CurrentPolicy::Producer2>},
+        {QStringLiteral("TfrmComissaoProdutor3"), createProducerCommission<CurrentPolicy::Producer3>},
+        {QStringLiteral("TfrmComissaoProdutor4"), createProducerCommission<CurrentPolicy::Producer4>},
+        {QStringLiteral("TfrmClacComissCorretora"), createForPolicy<TfrmClacComissCorretora>},
         {QStringLiteral("RelProdSintetico"), create<TfrmRelProdSintetico>},
         {QStringLiteral("RelComissAnalitico"), create<TfrmRelComissaoAnalitica>},
         {QStringLiteral("RelComissoesPagas"), create<TfrmRelComissoesPagas>},
