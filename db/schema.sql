@@ -454,6 +454,7 @@ CREATE TABLE cadseguros (
   KEY ix_cadseguros_placa (placa, dtcadastro),     -- the policy list's orders by plate,
   KEY ix_cadseguros_chassi (chassi, dtcadastro),   -- chassis
   KEY ix_cadseguros_apolice (apolice, dtcadastro), -- and policy number
+  KEY ix_cadseguros_apolice_remessa (apolice, dtremessa), -- the brokerage settlement list in policy-number order
   KEY ix_cadseguros_status (status)
   -- proposta lookups use uq_cadseguros_proposta_item
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
@@ -514,7 +515,7 @@ CREATE TABLE contasreceber (
   diferencacomiss  DOUBLE NULL,
   dtpagdifcomissao DOUBLE NULL,           -- a number despite the name
   PRIMARY KEY (codrec),
-  KEY ix_contasreceber_codseguros (codseguros),
+  KEY ix_contasreceber_codseguros (codseguros, vlcomissao), -- a policy's brokerage commission, from the index
   KEY ix_contasreceber_codcli (codcli),
   KEY ix_contasreceber_dtvencimento (dtvencimento),
   KEY ix_contasreceber_dtquitacao (dtquitacao),
@@ -542,9 +543,9 @@ CREATE TABLE comissao_produtor (
   -- the commission reports, from a policy to its commission rows: producer, payment and amounts read
   -- from the index
   KEY ix_comissao_produtor_seguro_func (codseguros, codfunc, dtpagamento, vlcomissao, vlbasecomissao),
-  KEY ix_comissao_produtor_codfunc_dtpagamento (codfunc, dtpagamento),
+  KEY ix_comissao_produtor_codfunc_dtpagamento (codfunc, dtpagamento, dtvencimento), -- a producer's pending entries by due date
   KEY ix_comissao_produtor_dtvencimento (dtvencimento),
-  KEY ix_comissao_produtor_dtpagamento (dtpagamento)
+  KEY ix_comissao_produtor_dtpagamento (dtpagamento, dtvencimento) -- every pending entry by due date
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Brokerage commission received from the insurer: parcela 0 is the receipt

@@ -15,8 +15,15 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace Bench {
+
+void progress(const QString &text)
+{
+    std::fprintf(stderr, "[appbench] %s\n", qPrintable(text));
+    std::fflush(stderr);
+}
 
 double ms(const QElapsedTimer &timer)
 {

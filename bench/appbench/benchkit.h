@@ -20,6 +20,9 @@ namespace Bench {
 // Milliseconds since `timer` started, with sub-millisecond resolution.
 double ms(const QElapsedTimer &timer);
 
+// A line on stderr saying what the benchmark is doing.
+void progress(const QString &text);
+
 // Samples in milliseconds (or any unit) and their nearest-rank percentiles.
 class Samples
 {

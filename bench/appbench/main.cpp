@@ -46,7 +46,7 @@ int main(int argc, char **argv)
     const QCommandLineOption vendral(QStringLiteral("vendral"), QStringLiteral("The built program, for the start measurement [none: skipped]."), QStringLiteral("file"));
     const QCommandLineOption startRuns(QStringLiteral("start-runs"), QStringLiteral("Timed starts of the program [5]."), QStringLiteral("n"), QStringLiteral("5"));
     const QCommandLineOption workDir(QStringLiteral("workdir"), QStringLiteral("Folder for the PDFs and the program folder of the start [<build>/appbench-work]."), QStringLiteral("dir"), QStringLiteral(VENDRAL_BINARY_DIR "/appbench-work"));
-    const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Comma-separated parts to run: cold,login,windows,search,burst,scroll,reports,reportwindows,analyses,start [all but cold; cold first, on a server just started]."), QStringLiteral("parts"));
+    const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Comma-separated parts to run: cold,login,windows,search,burst,scroll,commissions,reports,reportwindows,analyses,start [all but cold; cold first, on a server just started]."), QStringLiteral("parts"));
     parser.addOptions({database, settings, reps, reportReps, name, employees, clients, vendral, startRuns, workDir, only});
     parser.process(app);
 
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     const QStringList parts = parser.isSet(only) ? parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts)
                                                  : QStringList{QStringLiteral("login"), QStringLiteral("windows"),
                                                                QStringLiteral("search"), QStringLiteral("burst"),
-                                                               QStringLiteral("scroll"),
+                                                               QStringLiteral("scroll"), QStringLiteral("commissions"),
                                                                QStringLiteral("reports"), QStringLiteral("reportwindows"), QStringLiteral("analyses"),
                                                                QStringLiteral("start")};
     if (!QRegularExpression(QStringLiteral("^[A-Za-z0-9_]{1,64}$")).match(o.database).hasMatch()) {
@@ -109,6 +109,8 @@ int main(int argc, char **argv)
             report += Bench::typingBursts(o, &principal);
         if (parts.contains(QStringLiteral("scroll")))
             report += Bench::scrollMemory(o, &principal);
+        if (parts.contains(QStringLiteral("commissions")))
+            report += Bench::commissionSettlement(o, &principal);
         if (parts.contains(QStringLiteral("reports")))
             report += Bench::largeReports(o);
         if (parts.contains(QStringLiteral("reportwindows")))

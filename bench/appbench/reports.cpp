@@ -23,12 +23,6 @@ namespace Bench {
 
 namespace {
 
-void progress(const QString &text)
-{
-    std::fprintf(stderr, "[appbench] %s\n", qPrintable(text));
-    std::fflush(stderr);
-}
-
 // The columns one block of the list prints.
 struct BlockColumns {
     QString name, address, district, city, cpf, rg, birth;

@@ -32,12 +32,6 @@ namespace Bench {
 
 namespace {
 
-void progress(const QString &text)
-{
-    std::fprintf(stderr, "[appbench] %s\n", qPrintable(text));
-    std::fflush(stderr);
-}
-
 struct Period {
     QString name;
     QDate d1, d2;

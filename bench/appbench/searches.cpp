@@ -54,12 +54,6 @@ namespace {
 
 constexpr double KeystrokeTargetMs = 30.0;
 
-void progress(const QString &text)
-{
-    std::fprintf(stderr, "[appbench] %s\n", qPrintable(text));
-    std::fflush(stderr);
-}
-
 // A list with a search box, open on screen with its grid showing.
 struct OpenList {
     QWidget *window = nullptr;  // deleted by the caller

@@ -33,6 +33,8 @@ QString scrollMemory(const Options &options, TfrmPrincipal *principal);
 QString coldKeystrokes(const Options &options, TfrmPrincipal *principal);
 // Bursts of real key events at eight a second: the time from the last key until its rows are listed.
 QString typingBursts(const Options &options, TfrmPrincipal *principal);
+// The commission settlement windows: lists, filter keystrokes, a settlement (rolled back).
+QString commissionSettlement(const Options &options, TfrmPrincipal *principal);
 // Large reports laid out and written to PDF.
 QString largeReports(const Options &options);
 // The report windows' searches and printouts over a month and twelve months, beside their statements.

@@ -84,12 +84,6 @@ namespace {
 constexpr double OpeningTargetMs = 150.0;
 double g_connectMedianMs = std::nan("");
 
-void progress(const QString &text)
-{
-    std::fprintf(stderr, "[appbench] %s\n", qPrintable(text));
-    std::fflush(stderr);
-}
-
 template <class T>
 std::function<QWidget *(QWidget *, QWidget **)> plain()
 {

@@ -14,4 +14,11 @@ namespace PrefixSearch {
 ListQuery build(const QString &select, const QString &column, const QString &typed,
                 const QList<ListQuery::OrderColumn> &order, const QStringList &conditions = {});
 
+// For an integer column searched with "like" a typed prefix: a condition on the column's values whose
+// decimal text begins with `typed` ("12": 12, 120-129, 1200-1299, ... up to `max`), as ranges an index
+// can read ("(col between ? and ? or ...)"), values appended to *values; "0=1" when no number begins
+// so; "col is not null" when nothing is typed; empty for a negative prefix (left to the "like"). It
+// narrows, the "like" stays.
+QString integerPrefix(const QString &column, const QString &typed, qint64 max, QVariantList *values);
+
 }

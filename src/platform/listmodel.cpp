@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "sql.h"
 #include <QBrush>
+#include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -444,7 +445,7 @@ void ListModel::setRowColours(ColourFunction colours)
         m_rows[row].colours = m_colours ? m_colours(record(row)) : Colours();
     if (!m_rows.isEmpty())
         emit dataChanged(index(0, 0), index(m_rows.size() - 1, columnCount() - 1),
-                         {Qt::BackgroundRole, Qt::ForegroundRole});
+                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole});
 }
 
 void ListModel::setRowColoursByNumber(std::function<Colours(int row)> colours)
@@ -452,7 +453,7 @@ void ListModel::setRowColoursByNumber(std::function<Colours(int row)> colours)
     m_numberColours = std::move(colours);
     if (!m_rows.isEmpty())
         emit dataChanged(index(0, 0), index(m_rows.size() - 1, columnCount() - 1),
-                         {Qt::BackgroundRole, Qt::ForegroundRole});
+                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole});
 }
 
 int ListModel::rowCount(const QModelIndex &parent) const
@@ -510,6 +511,15 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole: {
         const QColor c = m_numberColours ? m_numberColours(index.row()).foreground : row.colours.foreground;
         return c.isValid() ? QVariant(QBrush(c)) : QVariant();
+    }
+    case Qt::FontRole: {
+        const Colours k = m_numberColours ? m_numberColours(index.row()) : row.colours;
+        if (!k.bold && !k.strikeOut)
+            return QVariant();
+        QFont font;
+        font.setBold(k.bold);
+        font.setStrikeOut(k.strikeOut);
+        return font;
     }
     default:
         return QVariant();

@@ -70,6 +70,8 @@ public:
     struct Colours {
         QColor background; // invalid: the view's own
         QColor foreground;
+        bool bold = false;
+        bool strikeOut = false;
     };
     using ColourFunction = std::function<Colours(const QSqlRecord &row)>;
     static constexpr int RawRole = Qt::UserRole;

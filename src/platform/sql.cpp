@@ -194,6 +194,33 @@ QString Sql::likeEscape()
     return QStringLiteral(" ESCAPE '\\\\'");
 }
 
+QString Sql::withValues(const QString &sql, const QVariantList &values)
+{
+    QString out;
+    int next = 0;
+    bool quoted = false;
+    for (const QChar c : sql) {
+        if (c == QLatin1Char('\'') )
+            quoted = !quoted;
+        if (c != QLatin1Char('?') || quoted || next >= values.size()) {
+            out += c;
+            continue;
+        }
+        const QVariant &v = values.at(next++);
+        if (v.isNull())
+            out += QStringLiteral("null");
+        else if (v.metaType().id() == QMetaType::QDate)
+            out += QLatin1Char('\'') + dateText(v.toDate()) + QLatin1Char('\'');
+        else if (v.metaType().id() == QMetaType::Double)
+            out += QLocale::c().toString(v.toDouble(), 'g', 15);
+        else if (v.metaType().id() == QMetaType::QString)
+            out += QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        else
+            out += v.toString();
+    }
+    return out;
+}
+
 QString Sql::dateText(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyyMMdd"));

@@ -65,6 +65,10 @@ QString dateText(const QDate &date);
 // An amount with a point as decimal mark, where a statement still needs the text form.
 QString amountText(double amount);
 
+// The statement as a person reads it, each "?" replaced by its value as the server takes it: texts and
+// dates quoted ('yyyymmdd'), numbers with a point, null as null. For showing only, never for running.
+QString withValues(const QString &sql, const QVariantList &values);
+
 // A null value of the given type, for binding.
 QVariant nullDate();
 QVariant nullString();

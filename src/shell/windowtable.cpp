@@ -1,4 +1,6 @@
 #include "windowtable.h"
+#include "commissions/tfrmbaixacomissao.h"
+#include "commissions/tfrmbaixacomisscorretor.h"
 #include "commissions/tfrmclaccomisscorretora.h"
 #include "commissions/tfrmcomissaoprodutor.h"
 #include "receipts/tfrmreciboavulso.h"
@@ -81,6 +83,8 @@ void registerAll()
         {QStringLiteral("CadCobertura"), create<TfrmCadCoberturas>},
         {QStringLiteral("CadSeguradora"), create<TfrmCadastroSeguradoras>},
         {QStringLiteral("CadCorretores"), create<TfrmCadastroDeCorretores>},
+        {QStringLiteral("OpBaixaComissao"), create<TfrmBaixaComissao>},
+        {QStringLiteral("OpBaixaComissCorretor"), create<TfrmBaixaComissCorretor>},
         {QStringLiteral("OpSeguros"), create<TfrmSeguro>},
         {QStringLiteral("RelReciboComiss"), create<TfrmReciboComissao>},
         {QStringLiteral("OpReciboAvulso"), create<TfrmReciboAvulso>},
