@@ -189,11 +189,21 @@ CREATE TABLE cadcliente (
   complemento       VARCHAR(70) NULL,
   tipofj            VARCHAR(20) NULL DEFAULT 'PESSOA FISICA',
   codfunc           INT NULL,           -- producer looking after the client
+  -- No two clients hold the same CPF, CNPJ or RG, as the registry window checks before saving: the
+  -- database refuses the second of two workstations saving one at once. A document of nothing but blanks
+  -- and mask punctuation (or none) is nobody's: these hidden copies are NULL for it, and NULLs never
+  -- collide. Compared like the window's check: letter case and trailing blanks ignored.
+  cpf_unico         VARCHAR(15) AS (IF(cpf REGEXP '^[ ./_-]*$', NULL, cpf)) VIRTUAL INVISIBLE,
+  cnpj_unico        VARCHAR(20) AS (IF(cnpj REGEXP '^[ ./_-]*$', NULL, cnpj)) VIRTUAL INVISIBLE,
+  rg_unico          VARCHAR(20) AS (IF(rg REGEXP '^[ ./_-]*$', NULL, rg)) VIRTUAL INVISIBLE,
   PRIMARY KEY (codcli),
   KEY ix_cadcliente_cliente (cliente),
   KEY ix_cadcliente_cpf (cpf),
   KEY ix_cadcliente_cnpj (cnpj),
-  KEY ix_cadcliente_rg (rg)
+  KEY ix_cadcliente_rg (rg),
+  UNIQUE KEY uq_cadcliente_cpf (cpf_unico),
+  UNIQUE KEY uq_cadcliente_cnpj (cnpj_unico),
+  UNIQUE KEY uq_cadcliente_rg (rg_unico)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE cadseguradora (
