@@ -58,7 +58,9 @@ TfrmReciboAvulso::TfrmReciboAvulso(QWidget *parent) : TfrmModelo(parent)
     Forms::toolbar(pnlBotoes(), {btnPesquisar, btnImprimir}, btnSair);
 
     QWidget *c = pnlConteudo();
-    edtValor = field(c, QStringLiteral("edtValor"), 20);
+    // Room for the rewritten form of the largest amount in words, "R$ -999.999.999.999,99": a shorter
+    // limit would cut the rewritten amount, and the receipt would print another figure than its words.
+    edtValor = field(c, QStringLiteral("edtValor"), 22);
     edtExtenso = field(c, QStringLiteral("edtExtenso"), 200);
     edtExtenso->setReadOnly(true);
     edtExtenso->setFocusPolicy(Qt::NoFocus);
