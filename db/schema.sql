@@ -198,9 +198,12 @@ CREATE TABLE cadcliente (
   rg_unico          VARCHAR(20) AS (IF(rg REGEXP '^[ ./_-]*$', NULL, rg)) VIRTUAL INVISIBLE,
   PRIMARY KEY (codcli),
   KEY ix_cadcliente_cliente (cliente),
-  KEY ix_cadcliente_cpf (cpf),
-  KEY ix_cadcliente_cnpj (cnpj),
+  KEY ix_cadcliente_cpf (cpf, cliente),   -- the policy list by CPF reads its order from here
+  KEY ix_cadcliente_cnpj (cnpj, cliente), -- and by CNPJ
   KEY ix_cadcliente_rg (rg),
+  -- the reports find a policy's client by code for its name or its existence: a narrow index rather
+  -- than the whole row
+  KEY ix_cadcliente_codcli_cliente (codcli, cliente),
   UNIQUE KEY uq_cadcliente_cpf (cpf_unico),
   UNIQUE KEY uq_cadcliente_cnpj (cnpj_unico),
   UNIQUE KEY uq_cadcliente_rg (rg_unico)
@@ -440,7 +443,7 @@ CREATE TABLE cadseguros (
   usurexclusao        VARCHAR(50) NULL,
   PRIMARY KEY (codseguros),
   UNIQUE KEY uq_cadseguros_proposta_item (proposta, numitem),
-  KEY ix_cadseguros_codcli (codcli),
+  KEY ix_cadseguros_codcli (codcli, dtcadastro),  -- a client's policies in the list's order
   KEY ix_cadseguros_codseguradora (codseguradora),
   KEY ix_cadseguros_codramo (codramo),
   KEY ix_cadseguros_codcorretor1 (codcorretor1),
@@ -450,9 +453,13 @@ CREATE TABLE cadseguros (
   KEY ix_cadseguros_codfunc4 (codfunc4),
   KEY ix_cadseguros_dtremessa (dtremessa),
   KEY ix_cadseguros_iniciovigencia (iniciovigencia),
-  KEY ix_cadseguros_placa (placa),
-  KEY ix_cadseguros_chassi (chassi),
-  KEY ix_cadseguros_apolice (apolice),
+  -- the production report over a period of remittance or of start of cover: every column it filters,
+  -- joins and sums, so that a period is read from the index alone
+  KEY ix_cadseguros_remessa_producao (dtremessa, codcorretor1, codseguradora, codramo, codcli, premio_liq_total),
+  KEY ix_cadseguros_vigencia_producao (iniciovigencia, codcorretor1, codseguradora, codramo, codcli, premio_liq_total),
+  KEY ix_cadseguros_placa (placa, dtcadastro),     -- the policy list's orders by plate,
+  KEY ix_cadseguros_chassi (chassi, dtcadastro),   -- chassis
+  KEY ix_cadseguros_apolice (apolice, dtcadastro), -- and policy number
   KEY ix_cadseguros_status (status)
   -- proposta lookups use uq_cadseguros_proposta_item
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
@@ -538,6 +545,9 @@ CREATE TABLE comissao_produtor (
   usuario        VARCHAR(20) NULL,
   PRIMARY KEY (codcomiss),
   KEY ix_comissao_produtor_codseguros (codseguros),
+  -- the commission reports, from a policy to its commission rows: producer, payment and amounts read
+  -- from the index
+  KEY ix_comissao_produtor_seguro_func (codseguros, codfunc, dtpagamento, vlcomissao, vlbasecomissao),
   KEY ix_comissao_produtor_codfunc_dtpagamento (codfunc, dtpagamento),
   KEY ix_comissao_produtor_dtvencimento (dtvencimento),
   KEY ix_comissao_produtor_dtpagamento (dtpagamento)

@@ -43,7 +43,7 @@ BENCH_BUILD="$ROOT/build-bench"
 say "building the benchmark programs in $BENCH_BUILD (Release)"
 cmake -S "$ROOT" -B "$BENCH_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BENCH_BUILD" -j "${VENDRAL_JOBS:-2}" \
-  --target vendral_generate vendral_dbbench vendral_appbench vendral_startwatch vendral
+  --target vendral_generate vendral_dbbench vendral_appbench vendral_startwatch vendral_reportbench vendral
 
 # The server's settings (vendral.ini) are written beside the benchmark programs' build.
 VENDRAL_BUILD_DIR="$BENCH_BUILD" bash "$ROOT/scripts/db.sh" start

@@ -24,7 +24,7 @@ fi
 DB_CNF="$LOCAL_DIR/my.cnf"
 
 PACKAGES=(qt6-base-dev qt6-charts-dev libqt6sql6-mysql libqt6charts6 libqt6opengl6-dev qt6-translations-l10n
-  mariadb-server mariadb-client cmake ninja-build g++ fonts-liberation2 poppler-utils)
+  mariadb-server mariadb-client mariadb-backup cmake ninja-build g++ fonts-liberation2 poppler-utils)
 
 say() { printf '[vendral] %s\n' "$*"; }
 

@@ -102,9 +102,11 @@ aes_key=8264
 [backup]
 root=$LOCAL_DIR/backup
 server_data_dir=$DB_DIR
+pictures_dir=$LOCAL_DIR/documentos
 INI
   chmod 600 "$tmp"
   mv -f "$tmp" "$BUILD_DIR/vendral.ini"
+  mkdir -p "$LOCAL_DIR/backup" "$LOCAL_DIR/documentos"
 }
 
 cmd_init() {

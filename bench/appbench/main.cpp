@@ -47,7 +47,7 @@ int main(int argc, char **argv)
     const QCommandLineOption vendral(QStringLiteral("vendral"), QStringLiteral("The built program, for the start measurement [none: skipped]."), QStringLiteral("file"));
     const QCommandLineOption startRuns(QStringLiteral("start-runs"), QStringLiteral("Timed starts of the program [5]."), QStringLiteral("n"), QStringLiteral("5"));
     const QCommandLineOption workDir(QStringLiteral("workdir"), QStringLiteral("Folder for the PDFs and the program folder of the start [<build>/appbench-work]."), QStringLiteral("dir"), QStringLiteral(VENDRAL_BINARY_DIR "/appbench-work"));
-    const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Comma-separated parts to run: login,windows,search,scroll,reports,start [all]."), QStringLiteral("parts"));
+    const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Comma-separated parts to run: login,windows,search,scroll,reports,reportwindows,start [all]."), QStringLiteral("parts"));
     parser.addOptions({database, settings, reps, reportReps, name, pages, employees, clients, vendral, startRuns, workDir, only});
     parser.process(app);
 
@@ -68,7 +68,8 @@ int main(int argc, char **argv)
     const QStringList parts = parser.isSet(only) ? parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts)
                                                  : QStringList{QStringLiteral("login"), QStringLiteral("windows"),
                                                                QStringLiteral("search"), QStringLiteral("scroll"),
-                                                               QStringLiteral("reports"), QStringLiteral("start")};
+                                                               QStringLiteral("reports"), QStringLiteral("reportwindows"),
+                                                               QStringLiteral("start")};
     if (!QRegularExpression(QStringLiteral("^[A-Za-z0-9_]{1,64}$")).match(o.database).hasMatch()) {
         std::fprintf(stderr, "vendral_appbench: --database: letters, digits and _ only\n");
         return 2;
@@ -105,6 +106,8 @@ int main(int argc, char **argv)
             report += Bench::scrollMemory(o, &principal);
         if (parts.contains(QStringLiteral("reports")))
             report += Bench::largeReports(o);
+        if (parts.contains(QStringLiteral("reportwindows")))
+            report += Bench::reportWindows(o);
         if (parts.contains(QStringLiteral("start")))
             report += Bench::programStart(o, Bench::connectMedianMs());
         const long long rssEnd = Bench::vmRssKb();

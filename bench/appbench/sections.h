@@ -32,6 +32,8 @@ QString searchAsYouType(const Options &options, TfrmPrincipal *principal);
 QString scrollMemory(const Options &options, TfrmPrincipal *principal);
 // Large reports laid out and written to PDF.
 QString largeReports(const Options &options);
+// The report windows' searches and printouts over a month and twelve months, beside their statements.
+QString reportWindows(const Options &options);
 // The program's start until the login dialog is on screen (a separate process under a virtual X server).
 QString programStart(const Options &options, double connectMedianMs);
 

@@ -2,6 +2,7 @@
 // prints p50/p95 per statement as a Markdown table. See --help; Google Benchmark's own --benchmark_*
 // options (filter, out, out_format) are passed through.
 #include "markdownreporter.h"
+#include "reportstatements.h"
 #include "timedstatement.h"
 #include "data/clientstatements.h"
 #include "data/employeestatements.h"
@@ -140,7 +141,7 @@ void registerAll(int repetitions, int heavyRepetitions)
                 m.plan = statement->explain();
                 m.matching = statement->matching();
                 // Untimed runs first, so that the pages are in the buffer pool: two, or one for a large result.
-                for (int i = statement->heavy ? 1 : 2; i > 0; --i)
+                for (int i = statement->warmups >= 0 ? statement->warmups : statement->heavy ? 1 : 2; i > 0; --i)
                     statement->run();
                 for (auto _ : state) {
                     const auto start = std::chrono::steady_clock::now();
@@ -167,7 +168,7 @@ void registerAll(int repetitions, int heavyRepetitions)
             state.counters["rows"] = static_cast<double>(m.rows);
             measurements().push_back(m);
         })
-            ->Iterations(s.heavy ? heavyRepetitions : repetitions)
+            ->Iterations(s.repetitions > 0 ? s.repetitions : s.heavy ? heavyRepetitions : repetitions)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
@@ -198,7 +199,11 @@ int main(int argc, char **argv)
     const QCommandLineOption limit(QStringLiteral("limit"), QStringLiteral("Rows of one fetch of a search [200]."), QStringLiteral("n"), QStringLiteral("200"));
     const QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("Rows of one screen of the list [50]."), QStringLiteral("n"), QStringLiteral("50"));
     const QCommandLineOption noCompression(QStringLiteral("no-compression"), QStringLiteral("Connect without compression (the program uses the settings' choice)."));
-    parser.addOptions({database, settings, reps, heavyReps, name, limit, screen, noCompression});
+    const QCommandLineOption reports(QStringLiteral("reports"), QStringLiteral("Also the report windows' statements over twelve months and the last month (slow: minutes)."));
+    const QCommandLineOption onlyReports(QStringLiteral("only-reports"), QStringLiteral("Only the report windows' statements."));
+    const QCommandLineOption noReference(QStringLiteral("no-reference"), QStringLiteral("Leave out the reports' statements in their reference form (the before figures)."));
+    const QCommandLineOption reportReps(QStringLiteral("report-reps"), QStringLiteral("Timed runs of each report statement, after one untimed [1]."), QStringLiteral("n"), QStringLiteral("1"));
+    parser.addOptions({database, settings, reps, heavyReps, name, limit, screen, noCompression, reports, onlyReports, noReference, reportReps});
     parser.process(app);
 
     AppSettings connection = AppSettings::load(parser.value(settings));
@@ -221,10 +226,15 @@ int main(int argc, char **argv)
                                 "over %5 runs after two untimed ones (%6 runs after one for the large results).")
                      .arg(dbName, version, connection.compression ? QStringLiteral("with") : QStringLiteral("without"), marker,
                           parser.value(reps), parser.value(heavyReps));
-        addClientSearches(parser.value(name), parser.value(limit).toInt());
-        addInsurerSearches();
-        addEmployeeSearches();
-        addFullLists(parser.value(screen).toInt());
+        if (!parser.isSet(onlyReports)) {
+            addClientSearches(parser.value(name), parser.value(limit).toInt());
+            addInsurerSearches();
+            addEmployeeSearches();
+            addFullLists(parser.value(screen).toInt());
+        }
+        if (parser.isSet(reports) || parser.isSet(onlyReports))
+            for (TimedStatement &s : reportStatements(!parser.isSet(noReference), std::max(1, parser.value(reportReps).toInt())))
+                statements().push_back(std::move(s));
     } catch (const DbError &e) {
         std::fprintf(stderr, "vendral_dbbench: %s\n", qPrintable(e.displayText()));
         return 1;

@@ -15,6 +15,8 @@ struct TimedStatement {
     QString countSql;         // counts the rows the condition matches without the limit (empty: not counted)
     int readRows = -1;
     bool heavy = false;       // fetches a large result: fewer repetitions
+    int repetitions = 0;      // timed runs when set (> 0), instead of the run's figure for its kind
+    int warmups = -1;         // untimed runs first when set (>= 0): by default two, or one when heavy
 
     // Runs the statement once; returns the rows read.
     long long run() const;

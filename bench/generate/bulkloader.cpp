@@ -2,6 +2,7 @@
 #include "platform/database.h"
 #include "platform/dberror.h"
 #include "platform/sql.h"
+#include "platform/sqlscript.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -84,33 +85,15 @@ void BulkLoader::create(const QString &schemaPath, const QString &demoPath)
 
 void BulkLoader::runScript(const QString &path, const QStringList &onlyTables)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw DbError(QStringLiteral("reading ") + path, f.errorString());
-    const QString text = QString::fromUtf8(f.readAll());
-    // Statements end with ";" at the end of a line; "--" comment lines are dropped.
-    QString current;
-    auto run = [&](const QString &statement) {
+    static const QRegularExpression insert(QStringLiteral("^INSERT INTO (\\w+)"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString &statement : SqlScript::statements(path)) {
         if (!onlyTables.isEmpty()) {
-            static const QRegularExpression insert(QStringLiteral("^INSERT INTO (\\w+)"), QRegularExpression::CaseInsensitiveOption);
             const QRegularExpressionMatch m = insert.match(statement);
             if (!m.hasMatch() || !onlyTables.contains(m.captured(1), Qt::CaseInsensitive))
-                return;
+                continue;
         }
         Sql::exec(statement, {}, path);
-    };
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1String("--")) || trimmed.isEmpty())
-            continue;
-        current += line + QLatin1Char('\n');
-        if (trimmed.endsWith(QLatin1Char(';'))) {
-            run(current.trimmed().chopped(1));
-            current.clear();
-        }
     }
-    if (!current.trimmed().isEmpty())
-        run(current.trimmed());
 }
 
 void BulkLoader::load(const TableFile &file)

@@ -17,4 +17,26 @@ inline const QString UsesCoverage = QStringLiteral(
     "where segurosistens.codcobertura=cadcoberturas.codcobertura "
     "and cadcoberturas.codcobertura=? limit 1");
 
+// The policy window and its printout: the coverage items of a policy (by coverage name), their totals,
+// one coverage on a policy, a new item; the dependents (by name); the instalments (by due date).
+// Each is bound with the policy's code (and the coverage's).
+inline const QString CoverageItems = QStringLiteral(
+    "select segurosistens.vlcobertura,segurosistens.premio,segurosistens.vlis, "
+    "segurosistens.taxa,cadcoberturas.cobertura,segurosistens.coditens "
+    "from cadcoberturas,segurosistens "
+    "where segurosistens.codcobertura=cadcoberturas.codcobertura and segurosistens.codseguros=? "
+    "order by cadcoberturas.cobertura, segurosistens.coditens");
+inline const QString CoverageTotals = QStringLiteral(
+    "select ifnull(sum(segurosistens.vlcobertura),0) tot_vlcobertura, ifnull(sum(segurosistens.premio),0) tot_premio "
+    "from cadcoberturas,segurosistens "
+    "where segurosistens.codcobertura=cadcoberturas.codcobertura and segurosistens.codseguros=?");
+inline const QString CoverageItemOfPolicy = QStringLiteral(
+    "select * from segurosistens where segurosistens.codseguros=? and segurosistens.codcobertura=? limit 1");
+inline const QString InsertCoverageItem = QStringLiteral(
+    "insert into segurosistens (codcobertura, codseguros, vlcobertura, vlis, premio, taxa) values (?, ?, ?, ?, ?, ?)");
+inline const QString Dependents = QStringLiteral(
+    "select * from cadsegurosdependentes where codseguro=? order by nome, coddependente");
+inline const QString Instalments = QStringLiteral(
+    "select * from contasreceber where codseguros=? order by dtvencimento, codrec");
+
 }

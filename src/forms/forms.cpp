@@ -1,4 +1,6 @@
 #include "forms.h"
+#include "platform/formats.h"
+#include "platform/widgets.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
@@ -173,4 +175,13 @@ void Forms::setTabOrder(QWidget *page, QList<QWidget *> order)
         QWidget::setTabOrder(first, order.first());
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+QDate Forms::periodDate(const DateEdit *edit, const QString &which)
+{
+    const QDate d = Fmt::parseDate(edit->displayText());
+    if (!d.isValid())
+        throw ConversionError(QStringLiteral("A data %1 do período (%2) não é uma data válida.")
+                                  .arg(which, edit->displayText().replace(QLatin1Char('_'), QLatin1Char(' '))));
+    return d;
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+class DateEdit;
 class QAbstractButton;
 class QButtonGroup;
 class QEvent;
@@ -58,6 +60,10 @@ QButtonGroup *radioItems(QGroupBox *box, const QString &prefix, const QStringLis
 
 // One row of a record page: its caption in the first column, its controls left to right.
 void row(QGridLayout *grid, QLabel *caption, const QList<QWidget *> &controls, bool stretch = false);
+// A period field's date as typed: a blank or impossible date throws ConversionError ("A data inicial do
+// período (30/02/2024) não é uma data válida.", `which` being "inicial" or "final").
+QDate periodDate(const DateEdit *edit, const QString &which);
+
 // Sets the tab order of a page's controls, the first one first on the page; unfocusable ones are left out.
 void setTabOrder(QWidget *page, QList<QWidget *> order);
 

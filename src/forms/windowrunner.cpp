@@ -1,6 +1,7 @@
 #include "windowrunner.h"
 #include "platform/messages.h"
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <exception>
 
@@ -21,4 +22,40 @@ int WindowRunner::run(QWidget *owner, const Factory &factory)
     // exec() already deleted a window that destroys itself on close; the others go here.
     delete window.data();
     return result;
+}
+
+namespace {
+QHash<QString, WindowRunner::Factory> &registry()
+{
+    static QHash<QString, WindowRunner::Factory> r;
+    return r;
+}
+WindowRunner::Permission &permission()
+{
+    static WindowRunner::Permission p;
+    return p;
+}
+}
+
+void WindowRunner::setFactory(const QString &name, Factory factory)
+{
+    if (factory)
+        registry().insert(name, std::move(factory));
+    else
+        registry().remove(name);
+}
+
+WindowRunner::Factory WindowRunner::factory(const QString &name)
+{
+    return registry().value(name);
+}
+
+void WindowRunner::setPermission(Permission p)
+{
+    permission() = std::move(p);
+}
+
+bool WindowRunner::allowed(const QString &name)
+{
+    return !permission() || permission()(name);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 class QDialog;
@@ -22,5 +23,20 @@ int run(Owner *owner)
 {
     return run(owner, [owner](QWidget *) { return new Window(owner); });
 }
+
+// Windows by name. A subsystem never includes another subsystem's windows: a window that opens one of
+// another subsystem (the policy window opening the client search, a commission window or a registry)
+// asks for it by name. The shell registers the windows (WindowTable): the main menu's under their
+// action's name, the others under their class name ("TfrmProcCliente"), and says which of them the
+// logged-in user may open.
+
+// Registers (or, with an empty factory, removes) the window of `name`.
+void setFactory(const QString &name, Factory factory);
+// The factory registered for `name`; empty while no such window exists in this version.
+Factory factory(const QString &name);
+// Whether the logged-in user may open the window of `name` (true when nothing says otherwise).
+using Permission = std::function<bool(const QString &name)>;
+void setPermission(Permission permission);
+bool allowed(const QString &name);
 
 }

@@ -19,5 +19,24 @@ AppSettings AppSettings::load(const QString &path)
     s.aesKey = ini.value("security/aes_key", s.aesKey).toString();
     s.backupRoot = ini.value("backup/root", s.backupRoot).toString();
     s.serverDataDir = ini.value("backup/server_data_dir", s.serverDataDir).toString();
+    s.picturesDir = ini.value("backup/pictures_dir", s.picturesDir).toString();
+    s.toolsDir = ini.value("backup/tools_dir", s.toolsDir).toString();
     return s;
+}
+
+bool AppSettings::saveConnection(const QString &path, QString *error) const
+{
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setValue("database/user", user);
+    ini.setValue("database/password", password);
+    ini.setValue("database/port", port);
+    ini.setValue("database/connect_timeout", connectTimeout);
+    ini.setValue("database/compression", compression);
+    ini.setValue("database/socket", socket);
+    ini.sync();
+    if (ini.status() != QSettings::NoError) {
+        *error = QStringLiteral("%1: não foi possível gravar").arg(path);
+        return false;
+    }
+    return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-// Connection and installation settings kept in "vendral.ini" beside the program. The defaults are the
+// Connection and installation settings kept in "vendral.ini" (ConfigFiles says where it is looked for). The defaults are the
 // values the program has always used, so a missing file or key changes nothing.
 struct AppSettings {
     QString user = QStringLiteral("root");
@@ -12,8 +12,16 @@ struct AppSettings {
     QString socket;            // Unix socket used when the host is "localhost"
     QString aesKey = QStringLiteral("8264");
     QString backupRoot;        // folder that receives the dated backup folders
-    QString serverDataDir;     // the database server's data folder, copied by the backup
+    QString serverDataDir;     // the database server's data folder, read by the backup (empty: the
+                               // server's own datadir)
+    QString picturesDir;       // pictures and documents beside the server, copied by the backup
+                               // (empty: the folder that holds the server's data folder)
+    QString toolsDir;          // where the backup looks for mariadb-backup, mariadbd, mariadb and
+                               // mariadb-dump (empty: the usual system folders)
 
     static QString fileName();                  // "vendral.ini"
     static AppSettings load(const QString &path); // defaults for whatever the file lacks
+    // Writes the [database] section (user, password, port, time-out, compression, socket) into `path`,
+    // leaving the rest at its defaults. False, with the reason in *error, when it cannot be written.
+    bool saveConnection(const QString &path, QString *error) const;
 };

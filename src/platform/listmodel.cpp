@@ -6,11 +6,13 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
+#include <limits>
 #include <stdexcept>
 
 ListModel::ListModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -37,8 +39,12 @@ const QList<ListModel::Column> &ListModel::shownColumns() const
 bool ListModel::readPage(int offset, int count, QSqlRecord *header, QList<Row> *rows) const
 {
     QVariantList values = m_values;
-    values << qlonglong(count) + 1 << qlonglong(offset); // one row more tells whether more follow
-    QSqlQuery q = Sql::exec(m_sql + QStringLiteral(" LIMIT ? OFFSET ?"), values, QStringLiteral("Lendo a lista"));
+    if (m_whole)
+        count = std::numeric_limits<int>::max();
+    else
+        values << qlonglong(count) + 1 << qlonglong(offset); // one row more tells whether more follow
+    QSqlQuery q = Sql::exec(m_whole ? m_sql : m_sql + QStringLiteral(" LIMIT ? OFFSET ?"), values,
+                            QStringLiteral("Lendo a lista"));
     *header = q.record();
     for (int i = 0; i < header->count(); ++i)
         header->setNull(i);
@@ -152,6 +158,23 @@ void ListModel::fetchMore(const QModelIndex &parent)
     endInsertRows();
 }
 
+QList<QVariantList> ListModel::rows() const
+{
+    QList<QVariantList> out;
+    out.reserve(m_rows.size());
+    for (const Row &r : m_rows)
+        out.append(r.values);
+    return out;
+}
+
+QStringList ListModel::fieldNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_header.count(); ++i)
+        names << m_header.fieldName(i);
+    return names;
+}
+
 int ListModel::fieldIndex(const QString &field) const
 {
     const int i = m_header.indexOf(field);
@@ -200,6 +223,14 @@ void ListModel::setRowColours(ColourFunction colours)
                          {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
+void ListModel::setRowColoursByNumber(std::function<Colours(int row)> colours)
+{
+    m_numberColours = std::move(colours);
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(m_rows.size() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
 int ListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows.size();
@@ -220,6 +251,13 @@ QString ListModel::format(const QVariant &value, Format format)
     case Amount: return Fmt::amount(value.toDouble());
     case Rate: return Fmt::rate(value.toDouble());
     case Date: return Fmt::date(value.toDate());
+    case Percent: return Fmt::amount(value.toDouble()) + QStringLiteral(" %");
+    case Percent3: {
+        QString s = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value.toDouble(), 'f', 3);
+        if (s == QStringLiteral("-0,000"))
+            s.remove(0, 1);
+        return s + QStringLiteral(" %");
+    }
     }
     return value.toString();
 }
@@ -238,13 +276,17 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         if (c.alignment)
             return int(c.alignment | Qt::AlignVCenter);
-        if (c.format == Amount || c.format == Rate)
+        if (c.format == Amount || c.format == Rate || c.format == Percent || c.format == Percent3)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
-    case Qt::BackgroundRole:
-        return row.colours.background.isValid() ? QVariant(QBrush(row.colours.background)) : QVariant();
-    case Qt::ForegroundRole:
-        return row.colours.foreground.isValid() ? QVariant(QBrush(row.colours.foreground)) : QVariant();
+    case Qt::BackgroundRole: {
+        const QColor c = m_numberColours ? m_numberColours(index.row()).background : row.colours.background;
+        return c.isValid() ? QVariant(QBrush(c)) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+        const QColor c = m_numberColours ? m_numberColours(index.row()).foreground : row.colours.foreground;
+        return c.isValid() ? QVariant(QBrush(c)) : QVariant();
+    }
     default:
         return QVariant();
     }

@@ -36,7 +36,9 @@ public:
         Integer,
         Amount, // "##,##0.00", right-aligned
         Rate,   // four decimals, right-aligned
-        Date    // dd/mm/yyyy
+        Date,   // dd/mm/yyyy
+        Percent,     // "##,##0.00 %" (the value already × 100), right-aligned
+        Percent3     // "##,##0.000 %", right-aligned
     };
     struct Column {
         QString field;
@@ -71,6 +73,16 @@ public:
     void setPageSize(int rows) { m_pageSize = qMax(1, rows); }
     int pageSize() const { return m_pageSize; }
 
+    // A whole-result list (the report windows): the statement runs once, without LIMIT, and every row is
+    // loaded, so that totals walk the list and a printout takes the same rows (rows()) without running
+    // the statement again. Set before setQuery().
+    void setWholeResult(bool whole) { m_whole = whole; }
+    bool wholeResult() const { return m_whole; }
+    // The loaded rows' values in the statement's field order (shared with the list, not copied), and the
+    // field names.
+    QList<QVariantList> rows() const;
+    QStringList fieldNames() const;
+
     // A loaded row with every field of the statement.
     QSqlRecord record(int row) const;
     // One field of a loaded row as read (field names without regard to case; unknown: std::logic_error).
@@ -80,6 +92,8 @@ public:
 
     // Colours per row, computed once for each row as it is loaded.
     void setRowColours(ColourFunction colours);
+    // Colours by the row's position in the list (alternating rows), from 0.
+    void setRowColoursByNumber(std::function<Colours(int row)> colours);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -113,5 +127,7 @@ private:
     QList<Row> m_rows;
     bool m_more = false;
     int m_pageSize = 200;
+    bool m_whole = false;
     ColourFunction m_colours;
+    std::function<Colours(int row)> m_numberColours;
 };

@@ -22,6 +22,22 @@
 // Every such DbError has connectionLost() set. The connect timeout of the settings bounds the wait.
 namespace Sql {
 
+// A statement and its values in placeholder order, composed in one place and run in another (a list,
+// a report, a benchmark).
+struct Statement {
+    QString sql;
+    QVariantList values;
+
+    // Appends a fragment and its values (conditions composed in order).
+    Statement &add(const QString &fragment, const QVariantList &fragmentValues = {})
+    {
+        sql += fragment;
+        values += fragmentValues;
+        return *this;
+    }
+    Statement &add(const Statement &other) { return add(other.sql, other.values); }
+};
+
 // A forward-only query on the shared connection.
 QSqlQuery query();
 // Prepares `sql` (placeholders "?") and binds `values` in order; throws DbError on failure.

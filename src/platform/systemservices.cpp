@@ -1,10 +1,12 @@
 #include "systemservices.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -96,6 +98,17 @@ void SystemServices::trimWorkingSet()
 QString SystemServices::programDir() const
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString SystemServices::userConfigDir() const
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("vendral"));
+}
+
+QString SystemServices::systemConfigDir() const
+{
+    return QStringLiteral("/etc/vendral");
 }
 
 QString SystemServices::installDir() const

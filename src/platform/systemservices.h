@@ -23,8 +23,12 @@ public:
     virtual bool maySetClock() const;
     // Gives unused memory back to the system; errors are ignored.
     virtual void trimWorkingSet();
-    // The folder holding the program file.
+    // The folder holding the program file (symbolic links resolved: /usr/lib/vendral once installed).
     virtual QString programDir() const;
+    // The user's own configuration folder: $XDG_CONFIG_HOME/vendral, by default ~/.config/vendral.
+    virtual QString userConfigDir() const;
+    // The configuration folder for every user of the machine: /etc/vendral.
+    virtual QString systemConfigDir() const;
     // The platform's counterparts of the two fixed configuration folders, in search order:
     // the installation folder and the backup folder.
     virtual QString installDir() const;

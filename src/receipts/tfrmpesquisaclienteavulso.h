@@ -1,32 +1,29 @@
 #pragma once
-#include "forms/tfrmmodelo.h"
+#include "forms/searchdialog.h"
 
-class ListModel;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 class TfrmReciboAvulso;
 
 // Client search of the ad-hoc receipt: a client chosen in the list (double click or Enter) has his
 // name and address copied into the receipt window, and the search closes.
-class TfrmPesquisaClienteAvulso : public TfrmModelo
+class TfrmPesquisaClienteAvulso : public SearchDialog
 {
     Q_OBJECT
 public:
     explicit TfrmPesquisaClienteAvulso(TfrmReciboAvulso *recibo);
 
-    QLabel *lblPrompt = nullptr;
+    // The search dialog's controls under this window's names.
     QLineEdit *edtPesquisa = nullptr;
-    QPushButton *btnSair = nullptr;
     QTableView *grdClientes = nullptr;
     ListModel *qryClientes = nullptr;
 
 public slots:
     // Re-reads the list for the typed start of the name.
-    void edtPesquisaChange();
+    void edtPesquisaChange() { Edit1Change(); }
     // Copies the current client into the receipt window and closes.
-    void grdClientesDblClick();
+    void grdClientesDblClick() { escolher(); }
+
+protected:
+    bool chosen(const QSqlRecord &row) override;
 
 private:
     TfrmReciboAvulso *m_recibo;

@@ -31,15 +31,6 @@ const QString kComandoLista = QStringLiteral(
     "HAVING COMISSAO_PRODUTOR.DTPAGAMENTO IS NOT NULL "
     "ORDER BY COMISSAO_PRODUTOR.DTPAGAMENTO,COMISSAO_PRODUTOR.CODFUNC");
 
-// A period date as typed; a blank or impossible date stops the search.
-QDate dataDoPeriodo(const DateEdit *edit, const QString &qual)
-{
-    const QDate d = Fmt::parseDate(edit->displayText());
-    if (!d.isValid())
-        throw ConversionError(QStringLiteral("A data %1 do período (%2) não é uma data válida.")
-                                  .arg(qual, edit->displayText().replace(QLatin1Char('_'), QLatin1Char(' '))));
-    return d;
-}
 
 }
 
@@ -114,8 +105,8 @@ void TfrmReciboComissao::btnPesquisarClick()
 {
     try {
         qryLista->clear();
-        const QDate inicial = dataDoPeriodo(edtDataInicial, QStringLiteral("inicial"));
-        const QDate final_ = dataDoPeriodo(edtDataFinal, QStringLiteral("final"));
+        const QDate inicial = Forms::periodDate(edtDataInicial, QStringLiteral("inicial"));
+        const QDate final_ = Forms::periodDate(edtDataFinal, QStringLiteral("final"));
         qryLista->setQuery(kComandoLista, {inicial, final_});
         PageControl1->setTabText(PageControl1->indexOf(tsListagem),
                                  kTituloPagina + edtDataInicial->displayText() + QStringLiteral(" a ")

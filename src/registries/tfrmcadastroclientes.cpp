@@ -1,6 +1,7 @@
 #include "tfrmcadastroclientes.h"
 #include "forms/fieldexit.h"
 #include "forms/forms.h"
+#include "forms/reloadonclick.h"
 #include "data/clientstatements.h"
 #include "data/duplicatecheck.h"
 #include "data/employeestatements.h"
@@ -69,25 +70,6 @@ RegistryWindow::Config configuration()
     d.doneCaption = QStringLiteral("Atenção");
     return c;
 }
-
-// Re-reads a look-up list when the mouse opens it, so that rows added meanwhile appear.
-class ReloadOnClick : public QObject
-{
-public:
-    ReloadOnClick(QComboBox *combo, std::function<void()> reload) : QObject(combo), m_reload(std::move(reload))
-    {
-        combo->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            m_reload();
-        return false;
-    }
-
-private:
-    std::function<void()> m_reload;
-};
 
 }
 

@@ -1,6 +1,5 @@
 #include "tfrmprincipal.h"
 #include "actions.h"
-#include "configfiles.h"
 #include "statuspanels.h"
 #include "tlogin.h"
 #include "windowtable.h"
@@ -8,6 +7,7 @@
 #include "forms/windowrunner.h"
 #include "platform/appsettings.h"
 #include "platform/appversion.h"
+#include "platform/configfiles.h"
 #include "platform/database.h"
 #include "platform/dberror.h"
 #include "platform/messages.h"
@@ -15,7 +15,6 @@
 #include "platform/systemservices.h"
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -328,11 +327,11 @@ bool TfrmPrincipal::initialize()
     // 4. The clock.
     updateClock();
 
-    // 5. sys.txt: the program's folder, the installation folder, the backup folder.
-    const QString arquivoSys = ConfigFiles::find(ConfigFiles::SysFile, ConfigFiles::sysFolders());
+    // 5. sys.txt: the program's folder, then the folders of an installed program (ConfigFiles).
+    const QStringList pastasSys = ConfigFiles::sysFolders();
+    const QString arquivoSys = ConfigFiles::find(ConfigFiles::SysFile, pastasSys);
     if (arquivoSys.isEmpty()) {
-        Msg::show(this, QMessageBox::Critical, QStringLiteral("Atenção!"),
-                  QStringLiteral("Está faltando o arquivo de configuração do sistema procure o resposável pelo sistema"));
+        Msg::show(this, QMessageBox::Critical, QStringLiteral("Atenção!"), ConfigFiles::missingSysMessage(pastasSys));
         endWithoutConnection();
         return false;
     }
@@ -346,7 +345,7 @@ bool TfrmPrincipal::initialize()
     }
     // 7. The connection is closed (opened again below on that host).
     Database::close();
-    // 8. banco.txt: the program's folder, then the backup folder; else "zirera".
+    // 8. banco.txt: the same folders but the installation folder; else "zirera".
     QString banco = ConfigFiles::DefaultDatabase;
     const QString arquivoBanco = ConfigFiles::find(ConfigFiles::DatabaseFile, ConfigFiles::databaseFolders());
     if (!arquivoBanco.isEmpty() && !ConfigFiles::firstLine(arquivoBanco, &banco, &erro)) {
@@ -354,8 +353,15 @@ bool TfrmPrincipal::initialize()
         endWithoutConnection();
         return false;
     }
-    const AppSettings settings =
-        AppSettings::load(QDir(SystemServices::instance().programDir()).filePath(AppSettings::fileName()));
+    // The connection settings: the first vendral.ini found, else the defaults. One that exists but
+    // cannot be read is an error, never a silent fall-back to the defaults.
+    const QString arquivoIni = ConfigFiles::find(AppSettings::fileName(), ConfigFiles::settingsFolders());
+    if (!arquivoIni.isEmpty() && !ConfigFiles::readable(arquivoIni, &erro)) {
+        Msg::error(this, erro);
+        endWithoutConnection();
+        return false;
+    }
+    const AppSettings settings = arquivoIni.isEmpty() ? AppSettings() : AppSettings::load(arquivoIni);
     m_barInformacoes->setText(5, host);
     m_barInformacoes->setText(7, banco);
     // 9. The connection.

@@ -14,10 +14,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
+
+namespace {
+
+// Silent unless asked for (QT_LOGGING_RULES="vendral.start.info=true"): reports that the login dialog is
+// on screen, so that a check of an installed program can see it got that far.
+Q_LOGGING_CATEGORY(lcStart, "vendral.start", QtWarningMsg)
+
+}
 
 TLogin::TLogin(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_background(QStringLiteral(":/shell/login.png"))
@@ -103,6 +112,8 @@ void TLogin::showEvent(QShowEvent *event)
         move(r.topLeft());
     }
     QDialog::showEvent(event);
+    qCInfo(lcStart, "login dialog shown: database %s on %s", qPrintable(Database::databaseName()),
+           qPrintable(Database::host()));
 }
 
 void TLogin::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #include "windowtable.h"
 #include "receipts/tfrmreciboavulso.h"
 #include "receipts/tfrmrecibocomissao.h"
+#include "policies/tfrmseguro.h"
 #include "registries/tfrmcadastroclientes.h"
 #include "registries/tfrmcadastrodecorretores.h"
 #include "registries/tfrmcadastrodefuncionarios.h"
@@ -12,6 +13,19 @@
 #include "registries/tfrmcadperfil.h"
 #include "registries/tfrmcaduso.h"
 #include "registries/tfrmparametros.h"
+#include "registries/tfrmproccliente.h"
+#include "registries/tfrmproccobertura.h"
+#include "utilities/tfrmbackup.h"
+#include "actions.h"
+#include "data/currentpolicy.h"
+#include <stdexcept>
+#include "reports/tfrmrelacaoaniversariantes.h"
+#include "reports/tfrmrelcomissaoanalitica.h"
+#include "reports/tfrmrelcomissaogeral.h"
+#include "reports/tfrmrelcomissaopagacorretor.h"
+#include "reports/tfrmrelcomissaopendentecorretor.h"
+#include "reports/tfrmrelcomissoespagas.h"
+#include "reports/tfrmrelprodsintetico.h"
 #include <QDialog>
 #include <QHash>
 
@@ -23,10 +37,21 @@ QDialog *create(QWidget *owner)
     return new T(owner);
 }
 
-// Action name -> window. Add a line (and its #include above) when a window is built.
-QHash<QString, WindowRunner::Factory> &table()
+// A search dialog of the policy window: its owner is the policy window, seen as its current policy.
+template <class T>
+QDialog *createForPolicy(QWidget *owner)
 {
-    static QHash<QString, WindowRunner::Factory> t = {
+    auto *policy = dynamic_cast<CurrentPolicy *>(owner);
+    if (!policy)
+        throw std::logic_error("A procura precisa da janela de seguros como dona.");
+    return new T(owner, policy);
+}
+
+// Name -> window: the main menu's under their action's name, the others under their class name. Add a
+// line (and its #include above) when a window is built.
+void registerAll()
+{
+    const QList<QPair<QString, WindowRunner::Factory>> windows = {
         {QStringLiteral("CadRamos"), create<TfrmCadastroRamos>},
         {QStringLiteral("CadUso"), create<TfrmCadUso>},
         {QStringLiteral("CadCliente"), create<TfrmCadastroClientes>},
@@ -38,23 +63,46 @@ QHash<QString, WindowRunner::Factory> &table()
         {QStringLiteral("CadCobertura"), create<TfrmCadCoberturas>},
         {QStringLiteral("CadSeguradora"), create<TfrmCadastroSeguradoras>},
         {QStringLiteral("CadCorretores"), create<TfrmCadastroDeCorretores>},
+        {QStringLiteral("OpSeguros"), create<TfrmSeguro>},
         {QStringLiteral("RelReciboComiss"), create<TfrmReciboComissao>},
         {QStringLiteral("OpReciboAvulso"), create<TfrmReciboAvulso>},
+        {QStringLiteral("Backup"), create<TfrmBackup>},
+        {QStringLiteral("TfrmProcCliente"), createForPolicy<TfrmProcCliente>},
+        {QStringLiteral("TfrmProcCobertura"), createForPolicy<TfrmProcCobertura>},
+        {QStringLiteral("RelProdSintetico"), create<TfrmRelProdSintetico>},
+        {QStringLiteral("RelComissAnalitico"), create<TfrmRelComissaoAnalitica>},
+        {QStringLiteral("RelComissoesPagas"), create<TfrmRelComissoesPagas>},
+        {QStringLiteral("RelComissPendente"), create<TfrmRelComissaoGeral>},
+        {QStringLiteral("RelAniversariantes"), create<TfrmRelacaoAniversariantes>},
+        {QStringLiteral("RelComissPendenteCorretor"), create<TfrmRelComissaoPendenteCorretor>},
+        {QStringLiteral("RelComissPagasCorretor"), create<TfrmRelComissaoPagaCorretor>},
     };
-    return t;
+    for (const auto &w : windows)
+        WindowRunner::setFactory(w.first, w.second);
+    // A window of the main menu opened from another window (the policy window's "Cadastros") needs the
+    // same right as its action.
+    WindowRunner::setPermission([](const QString &name) {
+        const Action *action = Actions::find(name);
+        return !action || Actions::granted(action->right);
+    });
+}
+
+void ensureRegistered()
+{
+    static const bool registered = (registerAll(), true);
+    Q_UNUSED(registered);
 }
 
 }
 
 WindowRunner::Factory WindowTable::factory(const QString &action)
 {
-    return table().value(action);
+    ensureRegistered();
+    return WindowRunner::factory(action);
 }
 
 void WindowTable::setFactory(const QString &action, WindowRunner::Factory factory)
 {
-    if (factory)
-        table().insert(action, std::move(factory));
-    else
-        table().remove(action);
+    ensureRegistered();
+    WindowRunner::setFactory(action, std::move(factory));
 }

@@ -69,7 +69,8 @@ public:
         QProcess install;
         install.start(tool("mariadb-install-db"), args);
         if (!install.waitForFinished(120000) || install.exitCode() != 0) {
-            *why = "mariadb-install-db failed: " + QString::fromLocal8Bit(install.readAllStandardError());
+            *why = QStringLiteral("mariadb-install-db failed (exit %1, %2): ").arg(install.exitCode()).arg(install.errorString())
+                   + QString::fromLocal8Bit(install.readAllStandardError() + install.readAllStandardOutput()).right(2000);
             return false;
         }
         return start(why);
@@ -373,7 +374,8 @@ private slots:
         QFile f(dir.filePath("vendral.ini"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[database]\nuser=corretora\nport=3399\nconnect_timeout=5\ncompression=false\nsocket=/tmp/x.sock\n"
-                "[security]\naes_key=1234\n[backup]\nroot=/srv/bkp\nserver_data_dir=/var/lib/mysql\n");
+                "[security]\naes_key=1234\n[backup]\nroot=/srv/bkp\nserver_data_dir=/var/lib/mysql\n"
+                "pictures_dir=/srv/fotos\ntools_dir=/opt/mariadb/bin\n");
         f.close();
         const AppSettings s = AppSettings::load(f.fileName());
         QCOMPARE(s.user, QString("corretora"));
@@ -385,6 +387,8 @@ private slots:
         QCOMPARE(s.aesKey, QString("1234"));
         QCOMPARE(s.backupRoot, QString("/srv/bkp"));
         QCOMPARE(s.serverDataDir, QString("/var/lib/mysql"));
+        QCOMPARE(s.picturesDir, QString("/srv/fotos"));
+        QCOMPARE(s.toolsDir, QString("/opt/mariadb/bin"));
     }
 
     void optionsAlwaysCarryTheTimeout()

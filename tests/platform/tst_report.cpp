@@ -49,21 +49,21 @@ void defineNumbered(Report &r, int rows)
 }
 
 // Texts below the page header and column titles, over all pages, in order.
-QStringList bodyTexts(const ReportDocument &doc, double bodyTop = kBodyTop)
+QStringList pageBodyTexts(const ReportPage &page, double bodyTop = kBodyTop)
 {
     QStringList out;
-    for (const ReportPage &p : doc.pages)
-        for (const ReportElement &e : p.elements)
-            if (e.kind == ReportElement::Text && e.rect.top() >= bodyTop - 1e-6)
-                out << e.text;
+    for (const ReportElement &e : page.elements)
+        if (e.kind == ReportElement::Text && e.rect.top() >= bodyTop - 1e-6)
+            out << e.text;
     return out;
 }
 
-QStringList pageBodyTexts(const ReportPage &page, double bodyTop = kBodyTop)
+QStringList bodyTexts(const ReportDocument &doc, double bodyTop = kBodyTop)
 {
-    ReportDocument one;
-    one.pages << page;
-    return bodyTexts(one, bodyTop);
+    QStringList out;
+    for (int i = 0; i < doc.pageCount(); ++i)
+        out << pageBodyTexts(doc.page(i), bodyTop);
+    return out;
 }
 
 // Rows of a production listing, sorted by insurer and line.
@@ -211,7 +211,7 @@ private slots:
             expected << QString::number(i) << QStringLiteral("Nome %1").arg(i);
         QCOMPARE(bodyTexts(doc), expected); // every row once, in order, across the breaks
         for (int p = 0; p < doc.pageCount(); ++p) {
-            const ReportPage &page = doc.pages.at(p);
+            const ReportPage &page = doc.page(p);
             QCOMPARE(pageBodyTexts(page).size(), perPage.at(p) * 2);
             // Each page starts with the page header and the column titles, at the same places.
             const QString pageText = QStringLiteral("Página %1 de %2").arg(p + 1).arg(doc.pageCount());
@@ -226,7 +226,7 @@ private slots:
         }
         if (rows > 0) {
             // The first detail of each page sits right under the column titles.
-            QCOMPARE(doc.pages.constLast().find(QString::number(50 * (doc.pageCount() - 1) + 1))->rect.top(), kBodyTop);
+            QCOMPARE(doc.page(doc.pageCount() - 1).find(QString::number(50 * (doc.pageCount() - 1) + 1))->rect.top(), kBodyTop);
         }
     }
 
@@ -236,10 +236,10 @@ private slots:
         defineNumbered(r, 120);
         const ReportDocument doc = r.layout();
         QCOMPARE(doc.pageCount(), 3);
-        QVERIFY(doc.pages.at(0).find(QStringLiteral("Página 1 de 3")));
-        QVERIFY(doc.pages.at(1).find(QStringLiteral("Página 2 de 3")));
-        QVERIFY(doc.pages.at(2).find(QStringLiteral("Página 3 de 3")));
-        QVERIFY(!doc.pages.at(1).find(QStringLiteral("Página 1 de 3")));
+        QVERIFY(doc.page(0).find(QStringLiteral("Página 1 de 3")));
+        QVERIFY(doc.page(1).find(QStringLiteral("Página 2 de 3")));
+        QVERIFY(doc.page(2).find(QStringLiteral("Página 3 de 3")));
+        QVERIFY(!doc.page(1).find(QStringLiteral("Página 1 de 3")));
     }
 
     void groupsFootersAndSummary()
@@ -266,7 +266,7 @@ private slots:
             "FR:AUTO 2 1.334,56", "R:VIDA",  "D:VIDA 50,50 50,50",   "FR:VIDA 1 50,50",
             "FS:ALFA SEGUROS 3 1.385,06",    "S:BETA",   "R:VIDA",   "D:VIDA 10,00 10,00",
             "D:VIDA  10,00",   "FR:VIDA 2 10,00", "FS:BETA 2 10,00", "T:5 1.395,06"};
-        QCOMPARE(doc.pages.at(0).texts(), expected);
+        QCOMPARE(doc.page(0).texts(), expected);
     }
 
     void emptyReportPrintsHeadersAndSummary()
@@ -278,7 +278,7 @@ private slots:
         const ReportDocument doc = r.layout();
         QCOMPARE(doc.pageCount(), 1);
         QCOMPARE(bodyTexts(doc), (QStringList{QStringLiteral("Qtde: 0"), QStringLiteral("Total: ")}));
-        QVERIFY(doc.pages.at(0).find(QStringLiteral("Página 1 de 1")));
+        QVERIFY(doc.page(0).find(QStringLiteral("Página 1 de 1")));
     }
 
     void bandsThatDoNotFitMoveWithTheHeader_data()
@@ -338,9 +338,10 @@ private slots:
         const ReportDocument doc = r.layout();
         QCOMPARE(doc.pageCount(), pageBodyStarts.size());
         for (int p = 0; p < doc.pageCount(); ++p) {
-            QVERIFY(doc.pages.at(p).find(QStringLiteral("Página %1 de %2").arg(p + 1).arg(doc.pageCount())));
-            QCOMPARE(pageBodyTexts(doc.pages.at(p)).mid(0, pageBodyStarts.at(p).size()), pageBodyStarts.at(p));
-            for (const ReportElement &e : doc.pages.at(p).elements)
+            QVERIFY(doc.page(p).find(QStringLiteral("Página %1 de %2").arg(p + 1).arg(doc.pageCount())));
+            QCOMPARE(pageBodyTexts(doc.page(p)).mid(0, pageBodyStarts.at(p).size()), pageBodyStarts.at(p));
+            const ReportPage built = doc.page(p);
+            for (const ReportElement &e : built.elements)
                 QVERIFY(e.rect.bottom() <= kBottom + 1e-6);
         }
         QCOMPARE(bodyTexts(doc).constLast(), lastText);
@@ -383,7 +384,7 @@ private slots:
         r.setParameter(QStringLiteral("USUARIO"), QStringLiteral("ADMIN"));
         r.setPrintedAt(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
         r.detail().text(0, 0, 0, value);
-        QCOMPARE(r.layout().pages.at(0).texts(), QStringList{text});
+        QCOMPARE(r.layout().page(0).texts(), QStringList{text});
     }
 
     void longTextEndsInEllipsis()
@@ -393,7 +394,7 @@ private slots:
                                              {QStringLiteral("ANA")}});
         r.detail().text(0, 0, 25, V::field(QStringLiteral("nome")));
         const ReportDocument doc = r.layout();
-        const QStringList texts = doc.pages.at(0).texts();
+        const QStringList texts = doc.page(0).texts();
         QVERIFY2(texts.at(0).endsWith(QChar(0x2026)) && texts.at(0).startsWith(QStringLiteral("JOSÉ")),
                  qPrintable(texts.at(0)));
         QVERIFY(texts.at(0).size() < 30);
@@ -402,7 +403,7 @@ private slots:
         QImage probe(1, 1, QImage::Format_RGB32);
         probe.setDotsPerMeterX(qRound(1200 / 0.0254));
         probe.setDotsPerMeterY(qRound(1200 / 0.0254));
-        QVERIFY(QFontMetricsF(doc.pages.at(0).elements.at(0).font, &probe).horizontalAdvance(texts.at(0)) <=
+        QVERIFY(QFontMetricsF(doc.page(0).elements.at(0).font, &probe).horizontalAdvance(texts.at(0)) <=
                 25 * 1200 / 25.4 + 1);
     }
 
@@ -441,6 +442,43 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("nao/existe/x.pdf")), qPrintable(error));
     }
 
+    // A group over a master query: the details gathered under the master rows in the master's order,
+    // each group's header reading the master row of its key (its own figures first), a detail without a
+    // master row at the end.
+    void masterRowsGroupTheDetails()
+    {
+        Report r;
+        r.setRows({"codcorretor", "seguradora", "premio"}, {{2, "ALFA", 10.0},
+                                                            {1, "BETA", 20.0},
+                                                            {2, "GAMA", 30.0},
+                                                            {9, "SEM CORRETOR", 40.0},
+                                                            {1, "DELTA", 50.0}});
+        auto master = std::make_shared<const ReportTable>(
+            QStringList{"codcorretor", "corretor", "premio"},
+            QList<QVariantList>{{1, "JOÃO", 70.0}, {2, "MARIA", 40.0}, {3, "SEM PRODUÇÃO", 0.0}});
+        ReportGroup &g = r.addGroup("codcorretor");
+        g.setMaster(master);
+        g.header().text(0, 0, 0, "Corretor: " + V::field("corretor") + " total " + V::amount("premio") + " linhas "
+                                     + V::count());
+        r.detail().text(0, 0, 0, V::field("seguradora") + " " + V::amount("premio") + " de " + V::field("corretor"));
+        const ReportDocument doc = r.layout();
+        QCOMPARE(doc.page(0).texts(), (QStringList{"Corretor: JOÃO total 70,00 linhas 2", "BETA 20,00 de JOÃO",
+                                                   "DELTA 50,00 de JOÃO", "Corretor: MARIA total 40,00 linhas 2",
+                                                   "ALFA 10,00 de MARIA", "GAMA 30,00 de MARIA",
+                                                   "Corretor:  total  linhas 1", "SEM CORRETOR 40,00 de "}));
+        // Pages are built on demand, the same each time, from copies that share the layout.
+        const ReportDocument copy = doc;
+        QCOMPARE(copy.page(0).texts(), doc.page(0).texts());
+        QCOMPARE(doc.page(1).elements.size(), 0);
+
+        Report bad;
+        bad.setRows({"codcorretor"}, {{1}});
+        bad.addGroup("codcorretor").setMaster(master);
+        bad.detail().text(0, 0, 0, V::field("nao_existe"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, bad.layout());
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, bad.addGroup("x").setMaster(master, "chave_que_nao_existe"));
+    }
+
     void employeeListFromTheDatabaseAsPdf()
     {
         TestDb::reset();
@@ -466,7 +504,7 @@ private slots:
         fromModel.setRows(&model);
         const ReportDocument doc2 = fromModel.layout();
         QCOMPARE(doc2.pageCount(), 3);
-        QCOMPARE(doc2.pages.at(2).texts(), doc.pages.at(2).texts());
+        QCOMPARE(doc2.page(2).texts(), doc.page(2).texts());
 
         QTemporaryDir tmp;
         const QString dir = outputDir(tmp);

@@ -4,6 +4,7 @@
 #include "data/session.h"
 #include "platform/appsettings.h"
 #include "platform/appversion.h"
+#include "platform/configfiles.h"
 #include "platform/dberror.h"
 #include "platform/passwordhash.h"
 #include "shell/statuspanels.h"
@@ -40,11 +41,13 @@ class TstPrincipal : public QObject
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
     }
-    // The three configuration folders; the program's folder holds the settings of the private server.
+    // The five configuration folders; the program's folder holds the settings of the private server.
     void prepararPastas()
     {
         pastas = std::make_unique<QTemporaryDir>();
         fake.prog = pasta("programa");
+        fake.usr = pasta("usuario");
+        fake.etc = pasta("etc");
         fake.inst = pasta("instalacao");
         fake.bkp = pasta("bkp");
         QFile::copy(QStringLiteral(VENDRAL_BINARY_DIR "/") + AppSettings::fileName(),
@@ -119,6 +122,78 @@ private slots:
         QCOMPARE(Sql::scalar("select count(*) from cadusuario").toInt(), 2);
     }
 
+    // Each file by itself, in the first folder that holds it: the program's, the user's, the one for
+    // every user, the installation folder (never for banco.txt), the backup folder.
+    void configFolderOrder_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("em");        // the folders holding the file: p u e i b
+        QTest::addColumn<QString>("vencedora"); // the folder whose file is taken; empty: none
+        QTest::newRow("sys.txt everywhere: program folder") << "sys.txt" << "puieb" << "p";
+        QTest::newRow("sys.txt: user before system") << "sys.txt" << "ueib" << "u";
+        QTest::newRow("sys.txt: system before installation") << "sys.txt" << "eib" << "e";
+        QTest::newRow("sys.txt: installation before backup") << "sys.txt" << "ib" << "i";
+        QTest::newRow("sys.txt: backup alone") << "sys.txt" << "b" << "b";
+        QTest::newRow("banco.txt: user before system") << "banco.txt" << "ue" << "u";
+        QTest::newRow("banco.txt: never the installation folder") << "banco.txt" << "ib" << "b";
+        QTest::newRow("banco.txt: installation folder alone") << "banco.txt" << "i" << "";
+        QTest::newRow("vendral.ini: program folder first") << "vendral.ini" << "pue" << "p";
+        QTest::newRow("vendral.ini: user before system") << "vendral.ini" << "ue" << "u";
+        QTest::newRow("vendral.ini: system before installation") << "vendral.ini" << "ei" << "e";
+    }
+    void configFolderOrder()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(QString, em);
+        QFETCH(QString, vencedora);
+        pastas = std::make_unique<QTemporaryDir>();
+        const QMap<QChar, QString *> lugares{{'p', &fake.prog}, {'u', &fake.usr}, {'e', &fake.etc},
+                                             {'i', &fake.inst}, {'b', &fake.bkp}};
+        for (auto it = lugares.begin(); it != lugares.end(); ++it) {
+            *it.value() = pasta(QString(it.key()));
+            if (em.contains(it.key()))
+                escrever(QDir(*it.value()).filePath(arquivo), QByteArray(1, it.key().toLatin1()));
+        }
+        const QStringList ordem = arquivo == "sys.txt"       ? ConfigFiles::sysFolders()
+                                  : arquivo == "banco.txt" ? ConfigFiles::databaseFolders()
+                                                           : ConfigFiles::settingsFolders();
+        const QString achado = ConfigFiles::find(arquivo, ordem);
+        QCOMPARE(achado, vencedora.isEmpty() ? QString() : QDir(*lugares.value(vencedora.at(0))).filePath(arquivo));
+    }
+
+    // The settings in the user's folder are the ones the connection is opened with; a wrong file in
+    // the folder for every user is not read.
+    void settingsFromTheUsersFolder()
+    {
+        prepararPastas();
+        QFile::rename(QDir(fake.prog).filePath(AppSettings::fileName()), QDir(fake.usr).filePath(AppSettings::fileName()));
+        escrever(QDir(fake.etc).filePath(AppSettings::fileName()), "[database]\nuser=ninguem\npassword=errada\n");
+        escrever(QDir(fake.etc).filePath("sys.txt"), "localhost\n");
+        escrever(QDir(fake.etc).filePath("banco.txt"), TestDb::databaseName().toUtf8() + "\n");
+        TfrmPrincipal w;
+        QVERIFY(w.initialize());
+        QCOMPARE(Database::settings().user, TestDb::settings().user);
+        QCOMPARE(Sql::scalar("select database()").toString(), TestDb::databaseName());
+    }
+
+    // A settings file that is there but cannot be read stops the start with the reason, instead of
+    // connecting with the built-in account.
+    void unreadableSettingsEndTheProgram()
+    {
+        prepararPastas();
+        QFile::remove(QDir(fake.prog).filePath(AppSettings::fileName()));
+        QDir(fake.usr).mkdir(AppSettings::fileName());
+        escrever(QDir(fake.prog).filePath("sys.txt"), "localhost\n");
+        TfrmPrincipal w;
+        ModalAnswer erro(QMessageBox::Ok);
+        QVERIFY(!w.initialize());
+        QVERIFY(erro.answered());
+        QCOMPARE(erro.icon(), QMessageBox::Critical);
+        QVERIFY2(erro.text().contains(QDir(fake.usr).filePath(AppSettings::fileName())), qPrintable(erro.text()));
+        QVERIFY(w.ended());
+        QVERIFY(!Database::isOpen());
+    }
+
     void missingSysTxtEndsTheProgram()
     {
         prepararPastas();
@@ -128,7 +203,17 @@ private slots:
         ModalAnswer falta(QMessageBox::Ok);
         QVERIFY(!w.initialize());
         QVERIFY(falta.answered());
-        QCOMPARE(falta.text(), QString("Está faltando o arquivo de configuração do sistema procure o resposável pelo sistema"));
+        // The original sentence, then the folders looked in, in their order, and the setup command.
+        const QString texto = falta.text();
+        QVERIFY2(texto.startsWith("Está faltando o arquivo de configuração do sistema procure o resposável pelo sistema\n"),
+                 qPrintable(texto));
+        int depois = 0;
+        for (const QString &p : {fake.prog, fake.usr, fake.etc, fake.inst, fake.bkp}) {
+            const int onde = texto.indexOf(p, depois);
+            QVERIFY2(onde > depois, qPrintable(p + " in\n" + texto));
+            depois = onde + p.size();
+        }
+        QVERIFY(texto.indexOf("vendral-setup-db", depois) > depois);
         QCOMPARE(falta.caption(), QString("Atenção!"));
         QCOMPARE(falta.icon(), QMessageBox::Critical);
         QVERIFY(w.ended());

@@ -11,7 +11,7 @@ public:
     QString host = QStringLiteral("CAIXA1");
     QString ip = QStringLiteral("192.168.0.12");
     QDateTime clock = QDateTime(QDate(2009, 1, 5), QTime(17, 30, 5));
-    QString prog, inst, bkp;
+    QString prog, usr, etc, inst, bkp; // the configuration folders, in search order (empty: none)
     QList<QDateTime> clockSets; // every setClock() call
     int trims = 0;
 
@@ -24,6 +24,8 @@ public:
     }
     void trimWorkingSet() override { ++trims; }
     QString programDir() const override { return prog; }
+    QString userConfigDir() const override { return usr; }
+    QString systemConfigDir() const override { return etc; }
     QString installDir() const override { return inst; }
     QString backupDir() const override { return bkp; }
     QDateTime now() const override { return clock; }

@@ -4,6 +4,7 @@
 #include "platform/dberror.h"
 #include "platform/formats.h"
 #include "platform/sql.h"
+#include "platform/sqlscript.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -51,24 +52,7 @@ bool TestDb::create(QString *why)
 
 void TestDb::runScript(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw DbError(QStringLiteral("reading ") + path, f.errorString());
-    const QString text = QString::fromUtf8(f.readAll());
-    // Statements end with ";" at the end of a line; "--" comment lines are dropped.
-    QString current;
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1String("--")) || trimmed.isEmpty())
-            continue;
-        current += line + QLatin1Char('\n');
-        if (trimmed.endsWith(QLatin1Char(';'))) {
-            Sql::exec(current.trimmed().chopped(1), {}, path);
-            current.clear();
-        }
-    }
-    if (!current.trimmed().isEmpty())
-        Sql::exec(current, {}, path);
+    SqlScript::run(path);
 }
 
 QStringList TestDb::tables()

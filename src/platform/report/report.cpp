@@ -1,6 +1,8 @@
 #include "report.h"
 #include "platform/systemservices.h"
 #include "reportcontext.h"
+#include "reportplan.h"
+#include <stdexcept>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <algorithm>
@@ -13,28 +15,13 @@ static void initReportResources()
 
 namespace {
 
-// Texts are measured at a fixed high resolution, so that the layout is the same for every device.
-constexpr double kMeasureDpi = 1200.0;
 // Space under the lowest item of a band that has no fixed height.
 constexpr double kBandGap = 0.8;
 
-const QPaintDevice *measureDevice()
-{
-    static const QImage device = [] {
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.setDotsPerMeterX(qRound(kMeasureDpi / 0.0254));
-        img.setDotsPerMeterY(qRound(kMeasureDpi / 0.0254));
-        return img;
-    }();
-    return &device;
 }
 
-double toMm(double devicePixels) { return devicePixels * 25.4 / kMeasureDpi; }
-double toPx(double mm) { return mm * kMeasureDpi / 25.4; }
-
-}
-
-Report::Report(const QString &title, Orientation orientation) : m_title(title), m_orientation(orientation)
+Report::Report(const QString &title, Orientation orientation)
+    : m_title(title), m_orientation(orientation), m_table(std::make_shared<const ReportTable>())
 {
     setFont(QStringLiteral("Arial"), 8);
 }
@@ -83,12 +70,17 @@ QFont Report::font(const ReportStyle &style) const
 
 double Report::lineHeight(const ReportStyle &style) const
 {
-    return toMm(QFontMetricsF(font(style), measureDevice()).lineSpacing());
+    return ReportPlan::toMm(QFontMetricsF(font(style), ReportPlan::measureDevice()).lineSpacing());
 }
 
 void Report::setRows(ReportRows &rows)
 {
-    m_table = ReportTable::read(rows);
+    m_table = std::make_shared<const ReportTable>(ReportTable::read(rows));
+}
+
+void Report::setRows(std::shared_ptr<const ReportTable> rows)
+{
+    m_table = rows ? std::move(rows) : std::make_shared<const ReportTable>();
 }
 
 void Report::setRows(QSqlQuery &query)
@@ -103,7 +95,7 @@ void Report::setRows(QSqlQueryModel *model)
 
 void Report::setRows(const QStringList &columns, const QList<QVariantList> &rows)
 {
-    m_table = ReportTable(columns, rows);
+    m_table = std::make_shared<const ReportTable>(columns, rows);
 }
 
 ReportGroup &Report::addGroup(const QString &keyColumn)
@@ -119,65 +111,80 @@ QImage Report::logo()
     return image;
 }
 
-// The layout pass: walks the rows once, placing bands page by page.
+// The layout pass: walks the rows once, placing bands page by page. It records where each band lands
+// with which rows; the texts are written when a page is built (ReportPlan::page).
 class ReportLayout
 {
 public:
-    explicit ReportLayout(Report &r) : m_r(r), m_t(r.m_table) {}
+    explicit ReportLayout(Report &r) : m_r(r), m_plan(std::make_shared<ReportPlan>()) {}
 
     std::optional<ReportDocument> run(const ReportProgress &progress);
 
 private:
-    double bandHeight(const ReportBand &band);
-    double lineHeight(const ReportStyle &style);
-    const QFontMetricsF &metrics(const QFont &font);
+    int addBand(const ReportBand &band, bool groupBand = false);
+    int fontIndex(const ReportStyle &style);
+    double bandHeight(int band);
+    void checkColumns();
+    void regroup();
     void newPage(int nextRow);
     void ensure(double height, int nextRow);
-    void place(const ReportBand &band, double height, int row, int first, int last);
+    void place(int band, double height, int row, int first, int last);
     void placeHeader(int level, int first);
     void placeFooter(int level, int last);
-    void finish();
 
     Report &m_r;
-    const ReportTable &m_t;
-    ReportDocument m_doc;
-    QDateTime m_printedAt;
+    std::shared_ptr<ReportPlan> m_plan;
+    const ReportTable *m_t = nullptr;
+    QHash<QString, int> m_fontIndex; // by font key
     int m_rows = 0;
     int m_levels = 0;
     std::vector<std::vector<int>> m_groupFirst, m_groupLast; // per level, per row
     std::vector<int> m_open;                                 // per level: first row of the open group, or -1
-    std::vector<double> m_headerH, m_footerH;
-    double m_pageHeaderH = 0, m_titlesH = 0, m_detailH = 0, m_summaryH = 0;
+    int m_pageHeader = 0, m_titles = 0, m_detail = 0, m_summary = 0;
+    std::vector<int> m_header, m_footer;                     // band per level
+    std::vector<double> m_height;                            // per band
     double m_y = 0, m_bottom = 0;
     bool m_bodyOnPage = false;
-    QHash<QString, QFontMetricsF> m_metrics; // by font key
 };
 
-const QFontMetricsF &ReportLayout::metrics(const QFont &font)
+int ReportLayout::fontIndex(const ReportStyle &style)
 {
+    const QFont font = m_r.font(style);
     const QString key = font.key();
-    auto it = m_metrics.find(key);
-    if (it == m_metrics.end())
-        it = m_metrics.insert(key, QFontMetricsF(font, measureDevice()));
+    auto it = m_fontIndex.find(key);
+    if (it == m_fontIndex.end()) {
+        m_plan->fonts.emplace_back(font);
+        it = m_fontIndex.insert(key, int(m_plan->fonts.size()) - 1);
+    }
     return *it;
 }
 
-double ReportLayout::lineHeight(const ReportStyle &style)
+int ReportLayout::addBand(const ReportBand &band, bool groupBand)
 {
-    return toMm(metrics(m_r.font(style)).lineSpacing());
+    m_plan->groupBand.push_back(groupBand);
+    std::vector<int> fonts;
+    for (const ReportBand::Item &i : band.items())
+        fonts.push_back(i.kind == ReportBand::Item::Text ? fontIndex(i.style) : -1);
+    m_plan->bands.push_back(band);
+    m_plan->itemFonts.push_back(std::move(fonts));
+    const int index = int(m_plan->bands.size()) - 1;
+    m_height.push_back(bandHeight(index));
+    return index;
 }
 
-double ReportLayout::bandHeight(const ReportBand &band)
+double ReportLayout::bandHeight(int index)
 {
+    const ReportBand &band = m_plan->bands.at(index);
     if (band.fixedHeight() >= 0)
         return band.fixedHeight();
     if (band.items().isEmpty())
         return 0;
     double bottom = 0;
+    int k = 0;
     for (const ReportBand::Item &i : band.items()) {
         switch (i.kind) {
         case ReportBand::Item::Text:
-            bottom = std::max(bottom, i.y + lineHeight(i.style));
+            bottom = std::max(bottom, i.y + m_plan->fonts.at(m_plan->itemFonts.at(index).at(k)).lineMm);
             break;
         case ReportBand::Item::Line:
             bottom = std::max(bottom, std::max(i.y, i.height) + i.thickness / 2);
@@ -190,69 +197,71 @@ double ReportLayout::bandHeight(const ReportBand &band)
             bottom = std::max(bottom, i.y + i.height);
             break;
         }
+        ++k;
     }
     return bottom + kBandGap;
 }
 
-void ReportLayout::place(const ReportBand &band, double height, int row, int first, int last)
+// Every column a band prints must exist before anything is laid out, so that a misspelt column stops
+// the report instead of printing blanks (or failing half-way through painting).
+void ReportLayout::checkColumns()
 {
-    if (band.isEmpty())
-        return;
-    const ReportContext context(m_t, m_r.m_parameters, m_printedAt, row, first, last, m_doc.pageCount());
-    ReportPage &page = m_doc.pages.last();
-    const double left = m_r.m_marginLeft;
-    const double top = m_y;
-    for (const ReportBand::Item &i : band.items()) {
-        ReportElement e;
-        switch (i.kind) {
-        case ReportBand::Item::Text:
-            e.kind = ReportElement::Text;
-            e.font = m_r.font(i.style);
-            e.rect = QRectF(left + i.x, top + i.y, i.width > 0 ? i.width : m_r.width() - i.x,
-                            lineHeight(i.style));
-            e.text = i.value.evaluate(context);
-            e.alignment = i.style.alignment & Qt::AlignHorizontal_Mask;
-            e.color = i.style.color;
-            break;
-        case ReportBand::Item::Line:
-            e.kind = ReportElement::Line;
-            e.line = i.fullWidth ? QLineF(left, top + i.y, left + m_r.width(), top + i.y)
-                                 : QLineF(left + i.x, top + i.y, left + i.width, top + i.height);
-            e.penWidth = i.thickness;
-            e.color = i.color;
-            break;
-        case ReportBand::Item::Box:
-            e.kind = ReportElement::Box;
-            e.rect = QRectF(left + i.x, top + i.y, i.width, i.height);
-            e.penWidth = i.thickness;
-            e.color = i.color;
-            break;
-        case ReportBand::Item::Shade:
-            e.kind = ReportElement::Fill;
-            e.rect = QRectF(left + i.x, top + i.y, i.width, i.height);
-            e.color = i.color;
-            break;
-        case ReportBand::Item::Picture:
-            e.kind = ReportElement::Picture;
-            e.rect = QRectF(left + i.x, top + i.y, i.width, i.height);
-            e.image = i.image;
-            break;
+    for (const ReportBand &band : m_plan->bands)
+        for (const ReportBand::Item &i : band.items()) {
+            if (i.kind != ReportBand::Item::Text)
+                continue;
+            const QStringList summed = i.value.summedColumns();
+            for (const QString &column : i.value.columns()) {
+                if (m_t->columnIndex(column) >= 0)
+                    continue;
+                bool inMaster = false;
+                if (!summed.contains(column, Qt::CaseInsensitive))
+                    for (const ReportMaster &m : m_plan->masters)
+                        inMaster = inMaster || (!m.isNull() && m.rows().columnIndex(column) >= 0);
+                if (!inMaster)
+                    m_t->requireColumn(column); // throws, naming the column
+            }
         }
-        page.elements.append(e);
+}
+
+// The outermost group's master sets the order: the detail rows gathered under its rows.
+void ReportLayout::regroup()
+{
+    if (m_plan->masters.empty() || m_plan->masters.front().isNull())
+        return;
+    const ReportMaster &master = m_plan->masters.front();
+    const ReportTable &rows = *m_plan->table;
+    const int key = rows.requireColumn(master.detailKeyColumn());
+    std::vector<std::vector<int>> buckets(master.rows().rowCount() + 1);
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const int m = master.rowOf(rows.value(r, key));
+        buckets[m >= 0 ? m : buckets.size() - 1].push_back(r);
     }
+    std::vector<int> order;
+    order.reserve(rows.rowCount());
+    for (const std::vector<int> &b : buckets)
+        order.insert(order.end(), b.begin(), b.end());
+    m_plan->table = std::make_shared<const ReportTable>(rows.reordered(order));
+}
+
+void ReportLayout::place(int band, double height, int row, int first, int last)
+{
+    if (m_plan->bands.at(band).isEmpty())
+        return;
+    m_plan->pages.back().push_back(ReportPlan::Placement{band, row, first, last, m_y});
     m_y += height;
 }
 
 void ReportLayout::newPage(int nextRow)
 {
-    m_doc.pages.append(ReportPage());
+    m_plan->pages.emplace_back();
     m_y = m_r.m_marginTop;
     const int row = nextRow >= 0 ? nextRow : m_rows - 1;
-    place(m_r.m_pageHeader, m_pageHeaderH, row, 0, m_rows - 1);
-    place(m_r.m_columnTitles, m_titlesH, row, 0, m_rows - 1);
+    place(m_pageHeader, m_height[m_pageHeader], row, 0, m_rows - 1);
+    place(m_titles, m_height[m_titles], row, 0, m_rows - 1);
     for (int k = 0; k < m_levels; ++k)
         if (m_open[k] >= 0 && m_r.m_groups[k]->repeatHeader())
-            place(m_r.m_groups[k]->header(), m_headerH[k], m_open[k], m_open[k], m_groupLast[k][m_open[k]]);
+            place(m_header[k], m_height[m_header[k]], m_open[k], m_open[k], m_groupLast[k][m_open[k]]);
     m_bodyOnPage = false;
 }
 
@@ -265,7 +274,7 @@ void ReportLayout::ensure(double height, int nextRow)
 
 void ReportLayout::placeHeader(int level, int first)
 {
-    place(m_r.m_groups[level]->header(), m_headerH[level], first, first, m_groupLast[level][first]);
+    place(m_header[level], m_height[m_header[level]], first, first, m_groupLast[level][first]);
     m_open[level] = first;
     m_bodyOnPage = true;
 }
@@ -274,27 +283,49 @@ void ReportLayout::placeFooter(int level, int last)
 {
     const int first = m_groupFirst[level][last];
     m_open[level] = -1;
-    if (!m_r.m_groups[level]->footer().isEmpty()) {
-        ensure(m_footerH[level], last);
-        place(m_r.m_groups[level]->footer(), m_footerH[level], last, first, last);
+    if (!m_plan->bands.at(m_footer[level]).isEmpty()) {
+        ensure(m_height[m_footer[level]], last);
+        place(m_footer[level], m_height[m_footer[level]], last, first, last);
         m_bodyOnPage = true;
     }
 }
 
 std::optional<ReportDocument> ReportLayout::run(const ReportProgress &progress)
 {
-    m_printedAt = m_r.m_printedAt.isValid() ? m_r.m_printedAt : SystemServices::instance().now();
-    m_doc.title = m_r.m_title;
-    m_doc.pageSize = m_r.pageSize();
-    m_doc.orientation = m_r.m_orientation == Report::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    m_rows = m_t.rowCount();
+    ReportPlan &plan = *m_plan;
+    plan.title = m_r.m_title;
+    plan.pageSize = m_r.pageSize();
+    plan.orientation = m_r.m_orientation == Report::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    plan.left = m_r.m_marginLeft;
+    plan.width = m_r.width();
+    plan.parameters = m_r.m_parameters;
+    plan.printedAt = m_r.m_printedAt.isValid() ? m_r.m_printedAt : SystemServices::instance().now();
+    plan.table = m_r.m_table;
     m_levels = int(m_r.m_groups.size());
-    m_bottom = m_doc.pageSize.height() - m_r.m_marginBottom;
+    plan.masters.reserve(m_levels);
+    for (const auto &g : m_r.m_groups)
+        plan.masters.push_back(g->master());
+    for (const ReportMaster &m : plan.masters)
+        plan.masterPointers.push_back(m.isNull() ? nullptr : &m);
+    regroup();
+    m_t = plan.table.get();
+    m_rows = m_t->rowCount();
+    m_bottom = plan.pageSize.height() - m_r.m_marginBottom;
+
+    m_pageHeader = addBand(m_r.m_pageHeader);
+    m_titles = addBand(m_r.m_columnTitles);
+    m_detail = addBand(m_r.m_detail);
+    m_summary = addBand(m_r.m_summary);
+    for (const auto &g : m_r.m_groups) {
+        m_header.push_back(addBand(g->header(), true));
+        m_footer.push_back(addBand(g->footer(), true));
+    }
+    checkColumns();
 
     // Group bounds: a group of level k ends where its key, or the key of an outer group, changes.
     std::vector<int> keyColumns;
     for (const auto &g : m_r.m_groups)
-        keyColumns.push_back(m_t.requireColumn(g->keyColumn()));
+        keyColumns.push_back(m_t->requireColumn(g->keyColumn()));
     std::vector<int> startsAt(m_rows, m_levels); // outermost level starting at each row
     for (int i = 0; i < m_rows; ++i) {
         if (i == 0) {
@@ -302,7 +333,7 @@ std::optional<ReportDocument> ReportLayout::run(const ReportProgress &progress)
             continue;
         }
         for (int k = 0; k < m_levels; ++k)
-            if (m_t.value(i, keyColumns[k]) != m_t.value(i - 1, keyColumns[k])) {
+            if (m_t->value(i, keyColumns[k]) != m_t->value(i - 1, keyColumns[k])) {
                 startsAt[i] = k;
                 break;
             }
@@ -317,15 +348,6 @@ std::optional<ReportDocument> ReportLayout::run(const ReportProgress &progress)
     }
     m_open.assign(m_levels, -1);
 
-    m_pageHeaderH = bandHeight(m_r.m_pageHeader);
-    m_titlesH = bandHeight(m_r.m_columnTitles);
-    m_detailH = bandHeight(m_r.m_detail);
-    m_summaryH = bandHeight(m_r.m_summary);
-    for (const auto &g : m_r.m_groups) {
-        m_headerH.push_back(bandHeight(g->header()));
-        m_footerH.push_back(bandHeight(g->footer()));
-    }
-
     newPage(m_rows > 0 ? 0 : -1);
     for (int i = 0; i < m_rows; ++i) {
         const int from = startsAt[i];
@@ -333,15 +355,15 @@ std::optional<ReportDocument> ReportLayout::run(const ReportProgress &progress)
             for (int k = m_levels - 1; k >= from; --k)
                 placeFooter(k, i - 1);
         // The new groups' headers stay with their first detail.
-        double needed = m_detailH;
+        double needed = m_height[m_detail];
         for (int k = from; k < m_levels; ++k)
-            needed += m_headerH[k];
+            needed += m_height[m_header[k]];
         ensure(needed, i);
         for (int k = from; k < m_levels; ++k)
             placeHeader(k, i);
-        ensure(m_detailH, i);
+        ensure(m_height[m_detail], i);
         const int innerFirst = m_levels > 0 ? m_groupFirst[m_levels - 1][i] : 0;
-        place(m_r.m_detail, m_detailH, i, innerFirst, i);
+        place(m_detail, m_height[m_detail], i, innerFirst, i);
         m_bodyOnPage = true;
         if (progress && !progress(i + 1, m_rows))
             return std::nullopt;
@@ -349,30 +371,11 @@ std::optional<ReportDocument> ReportLayout::run(const ReportProgress &progress)
     if (m_rows > 0)
         for (int k = m_levels - 1; k >= 0; --k)
             placeFooter(k, m_rows - 1);
-    if (!m_r.m_summary.isEmpty()) {
-        ensure(m_summaryH, -1);
-        place(m_r.m_summary, m_summaryH, m_rows - 1, 0, m_rows - 1);
+    if (!m_plan->bands.at(m_summary).isEmpty()) {
+        ensure(m_height[m_summary], -1);
+        place(m_summary, m_height[m_summary], m_rows - 1, 0, m_rows - 1);
     }
-    finish();
-    return std::move(m_doc);
-}
-
-void ReportLayout::finish()
-{
-    const QString count = QString::number(m_doc.pageCount());
-    for (ReportPage &page : m_doc.pages) {
-        for (ReportElement &e : page.elements) {
-            if (e.kind != ReportElement::Text)
-                continue;
-            e.text.replace(ReportValue::pageCountMarker(), count);
-            const QFontMetricsF &fm = metrics(e.font);
-            const double room = toPx(e.rect.width());
-            if (fm.horizontalAdvance(e.text) > room + 0.5)
-                e.text = fm.elidedText(e.text, Qt::ElideRight, room);
-        }
-        std::stable_partition(page.elements.begin(), page.elements.end(),
-                              [](const ReportElement &e) { return e.kind == ReportElement::Fill; });
-    }
+    return ReportDocument(std::move(m_plan));
 }
 
 ReportDocument Report::layout()

@@ -24,6 +24,9 @@ using ReportProgress = std::function<bool(int done, int total)>;
 // A band report: rows from a query or a row provider, named text parameters, and bands. Laid out once
 // into pages (so "Página X de Y" knows Y), then painted on any device by ReportOutput.
 //
+// Master/detail over two queries: a group's master rows (ReportGroup::setMaster) give its header the
+// master's figures, and for the outermost group the order of the groups.
+//
 // Page by page: the page header, then the column titles, then the body: for each row its group
 // headers (when a group starts), the detail, and its group footers (when a group ends); after the last
 // row the summary. A band that does not fit on the page moves to the next one, which starts again with
@@ -77,21 +80,25 @@ public:
 
     // The rows, read at once, in order. Without rows the report prints its headers and summary.
     void setRows(ReportRows &rows);
+    // Rows already read (a list's rows, shared with it: nothing is copied).
+    void setRows(std::shared_ptr<const ReportTable> rows);
     // An executed query's rows (Sql::exec), from its first row.
     void setRows(QSqlQuery &query);
     // A list's rows as it stands: the values, not the shown texts.
     void setRows(QSqlQueryModel *model);
     void setRows(const QStringList &columns, const QList<QVariantList> &rows);
-    const ReportTable &rows() const { return m_table; }
+    const ReportTable &rows() const { return *m_table; }
 
     ReportBand &pageHeader() { return m_pageHeader; }
     ReportBand &columnTitles() { return m_columnTitles; }
     ReportBand &detail() { return m_detail; }
     ReportBand &summary() { return m_summary; }
-    // A group on a key column; groups nest in the order they are added, the first outermost.
+    // A group on a key column; groups nest in the order they are added, the first outermost. A group may
+    // take its header's figures from a master query (ReportGroup::setMaster).
     ReportGroup &addGroup(const QString &keyColumn);
 
-    // Lays the report out into pages. Throws std::invalid_argument for a column the rows do not have.
+    // Lays the report out into pages, walking the rows once; the pages' elements are built as each page
+    // is painted. Throws std::invalid_argument for a column the rows (and masters) do not have.
     ReportDocument layout();
     // The same, reporting progress per row; nothing when cancelled.
     std::optional<ReportDocument> layout(const ReportProgress &progress);
@@ -107,7 +114,7 @@ private:
     QFont m_font;
     QHash<QString, QString> m_parameters;
     QDateTime m_printedAt;
-    ReportTable m_table;
+    std::shared_ptr<const ReportTable> m_table;
     ReportBand m_pageHeader, m_columnTitles, m_detail, m_summary;
     std::vector<std::unique_ptr<ReportGroup>> m_groups;
 };

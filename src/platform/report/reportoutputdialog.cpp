@@ -89,19 +89,24 @@ bool toPrinter(QWidget *parent, const ReportDocument &document)
     printer.setFullPage(true);
 
     // Pages chosen in the dialog.
-    ReportDocument chosen = document;
+    int from = 0, to = document.pageCount() - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        const int from = std::max(1, printer.fromPage()), to = std::min(document.pageCount(), printer.toPage());
-        chosen.pages = document.pages.mid(from - 1, std::max(0, to - from + 1));
+        from = std::max(1, printer.fromPage()) - 1;
+        to = std::min(document.pageCount(), printer.toPage()) - 1;
+        if (to < from)
+            return false;
     }
     ProgressBox progress(parent, QStringLiteral("Imprimindo o relatório..."));
     const ReportProgress step = progress.callback();
-    const ReportOutput::Result result = ReportOutput::paint(chosen, &printer, [&](int done, int total) {
-        if (step(done, total))
-            return true;
-        printer.abort();
-        return false;
-    });
+    const ReportOutput::Result result = ReportOutput::paint(
+        document, &printer,
+        [&](int done, int total) {
+            if (step(done, total))
+                return true;
+            printer.abort();
+            return false;
+        },
+        from, to);
     if (result == ReportOutput::Result::Failed) {
         Msg::error(parent, QStringLiteral("Não foi possível imprimir o relatório."));
         return false;

@@ -5,9 +5,12 @@
 ReportTable::ReportTable(const QStringList &columns, const QList<QVariantList> &rows)
     : m_columns(columns), m_rows(rows)
 {
-    for (int i = 0; i < m_columns.size(); ++i)
+    for (int i = 0; i < m_columns.size(); ++i) {
         if (!m_index.contains(m_columns.at(i).toLower()))
             m_index.insert(m_columns.at(i).toLower(), i);
+        if (!m_exact.contains(m_columns.at(i)))
+            m_exact.insert(m_columns.at(i), i);
+    }
 }
 
 ReportTable ReportTable::read(ReportRows &rows)
@@ -26,6 +29,9 @@ ReportTable ReportTable::read(ReportRows &rows)
 
 int ReportTable::columnIndex(const QString &name) const
 {
+    const auto exact = m_exact.constFind(name);
+    if (exact != m_exact.constEnd())
+        return *exact;
     return m_index.value(name.toLower(), -1);
 }
 
@@ -43,4 +49,13 @@ QVariant ReportTable::value(int row, int column) const
         return QVariant();
     const QVariantList &r = m_rows.at(row);
     return column < r.size() ? r.at(column) : QVariant();
+}
+
+ReportTable ReportTable::reordered(const std::vector<int> &order) const
+{
+    QList<QVariantList> rows;
+    rows.reserve(qsizetype(order.size()));
+    for (int r : order)
+        rows.append(m_rows.at(r));
+    return ReportTable(m_columns, rows);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <vector>
 
 class ReportRows;
 
@@ -26,9 +27,12 @@ public:
     int requireColumn(const QString &name) const;
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString &column) const { return value(row, requireColumn(column)); }
+    // The same rows in another order (rows left out of `order` are dropped); the values are shared.
+    ReportTable reordered(const std::vector<int> &order) const;
 
 private:
     QStringList m_columns;
-    QHash<QString, int> m_index;
+    QHash<QString, int> m_index; // lower-case names
+    QHash<QString, int> m_exact; // names as given (found without lowering the name asked for)
     QList<QVariantList> m_rows;
 };

@@ -135,3 +135,22 @@ QString ReportValue::evaluate(const ReportContext &c) const
     }
     return out;
 }
+
+QStringList ReportValue::columns() const
+{
+    QStringList out;
+    for (const Part &p : m_parts)
+        if (p.kind == Field || p.kind == Amount || p.kind == Number || p.kind == Percent || p.kind == Date
+            || p.kind == Sum)
+            out << p.text;
+    return out;
+}
+
+QStringList ReportValue::summedColumns() const
+{
+    QStringList out;
+    for (const Part &p : m_parts)
+        if (p.kind == Sum)
+            out << p.text;
+    return out;
+}

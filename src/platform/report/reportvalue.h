@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -50,6 +51,10 @@ public:
 
     QString evaluate(const ReportContext &context) const;
     bool isEmpty() const { return m_parts.isEmpty(); }
+    // The columns the value reads (fields and sums; not what a computed value reads).
+    QStringList columns() const;
+    // The columns that only a sum reads (these must be the rows' own).
+    QStringList summedColumns() const;
 
     // Stands for the page count in laid-out texts until the count is known.
     static QChar pageCountMarker() { return QChar(0xE000); }
