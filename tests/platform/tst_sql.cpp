@@ -110,9 +110,12 @@ private slots:
                 QCOMPARE(e.duplicateKey(), "uq_cadcliente_" + column);
             }
         }
-        // The hidden columns behind the keys stay out of "select *".
-        QSqlQuery q = Sql::exec("select * from cadcliente");
-        QCOMPARE(q.record().indexOf(column + "_unico"), -1);
+        // A deleted client's document is free again.
+        if (refused) {
+            Sql::exec("delete from cadcliente where cliente = 'PRIMEIRO'");
+            Sql::exec(QStringLiteral("update cadcliente set %1 = ? where cliente = 'SEGUNDO'").arg(column), {second});
+            QCOMPARE(Sql::scalar(QStringLiteral("select count(*) from cadcliente where %1 = ?").arg(column), {second}).toInt(), 1);
+        }
     }
 
     void demoBrokerageLoads()

@@ -462,7 +462,7 @@ private slots:
                 ready = true;
                 for (int i = 0; i < 400 && !sawWaiting; ++i) {
                     sawWaiting = c.scalar("select count(*) from information_schema.processlist where id <> connection_id() "
-                                          "and info like 'insert into `cadcliente`%'")
+                                          "and info like 'insert into %cadcliente%'")
                                      .toInt() > 0;
                     if (!sawWaiting)
                         std::this_thread::sleep_for(std::chrono::milliseconds(25));
