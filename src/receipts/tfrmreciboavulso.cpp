@@ -103,8 +103,9 @@ TfrmReciboAvulso::TfrmReciboAvulso(QWidget *parent) : TfrmModelo(parent)
     grade->setRowStretch(linha, 1);
     grade->setColumnStretch(1, 1);
 
-    for (QLineEdit *e : {edtValor, edtExtenso, edtCliente, edtEndereco, edtBairro, edtCidade, edtUF, edtReferente})
-        Forms::filterEvents(e, [this, e](QObject *, QEvent *event) { return fieldEvent(e, event); });
+    m_filteredFields = {edtValor, edtExtenso, edtCliente, edtEndereco, edtBairro, edtCidade, edtUF, edtReferente};
+    for (QLineEdit *e : m_filteredFields)
+        e->installEventFilter(this);
 
     connect(btnPesquisar, &QPushButton::clicked, this, &TfrmReciboAvulso::btnPesquisarClick);
     connect(btnImprimir, &QPushButton::clicked, this, &TfrmReciboAvulso::btnImprimirClick);
@@ -119,6 +120,14 @@ TfrmReciboAvulso::TfrmReciboAvulso(QWidget *parent) : TfrmModelo(parent)
     resize(620, 300);
 
     m_company = ReceiptCompany::read();
+}
+
+bool TfrmReciboAvulso::eventFilter(QObject *watched, QEvent *event)
+{
+    for (QLineEdit *field : std::as_const(m_filteredFields))
+        if (watched == field)
+            return fieldEvent(field, event);
+    return TfrmModelo::eventFilter(watched, event);
 }
 
 bool TfrmReciboAvulso::fieldEvent(QLineEdit *field, QEvent *event)

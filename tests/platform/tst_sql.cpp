@@ -20,7 +20,7 @@ private slots:
             "cadusuario", "cadperfil", "cadusurfilial", "cadempresa", "cadparametos", "login",
             "cadcliente", "cadseguradora", "cadcorretor", "cadfunc", "cadramos", "caduso",
             "cadcoberturas", "cadbanco", "cadseguros", "segurosistens", "cadsegurosdependentes",
-            "contasreceber", "comissao_produtor", "comissao_corretor"};
+            "contasreceber", "comissao_produtor", "comissao_corretor", "cadcliente_documento"};
         QStringList actual = TestDb::tables();
         for (QString &t : actual)
             t = t.toLower();
