@@ -200,6 +200,39 @@ CREATE TABLE cadcliente (
   KEY ix_cadcliente_codcli_cliente (codcli, cliente)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
+-- No two clients hold the same CPF, CNPJ or RG, as the registry window checks before saving: the
+-- database refuses the second of two workstations saving one at once (the second insert into a unique
+-- key waits for the first to commit, then fails as a duplicate, and its whole statement with it). The
+-- triggers below keep one row here per client. A document of nothing but blanks and mask punctuation (or
+-- none) is nobody's: it is NULL here, and NULLs never collide. Compared like the window's check: letter
+-- case and trailing blanks ignored. A table of its own rather than generated columns of cadcliente:
+-- CHECKSUM TABLE, the backup's proof, gives differing sums for the same rows of a table with generated
+-- columns.
+CREATE TABLE cadcliente_documento (
+  codcli            BIGINT NOT NULL,
+  cpf               VARCHAR(15) NULL,
+  cnpj              VARCHAR(20) NULL,
+  rg                VARCHAR(20) NULL,
+  PRIMARY KEY (codcli),
+  UNIQUE KEY uq_cadcliente_cpf (cpf),
+  UNIQUE KEY uq_cadcliente_cnpj (cnpj),
+  UNIQUE KEY uq_cadcliente_rg (rg)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TRIGGER tr_cadcliente_documento_insert AFTER INSERT ON cadcliente FOR EACH ROW
+  INSERT INTO cadcliente_documento (codcli, cpf, cnpj, rg)
+  VALUES (NEW.codcli, IF(NEW.cpf REGEXP '^[ ./_-]*$', NULL, NEW.cpf),
+          IF(NEW.cnpj REGEXP '^[ ./_-]*$', NULL, NEW.cnpj), IF(NEW.rg REGEXP '^[ ./_-]*$', NULL, NEW.rg));
+
+CREATE TRIGGER tr_cadcliente_documento_update AFTER UPDATE ON cadcliente FOR EACH ROW
+  UPDATE cadcliente_documento
+     SET codcli = NEW.codcli, cpf = IF(NEW.cpf REGEXP '^[ ./_-]*$', NULL, NEW.cpf),
+         cnpj = IF(NEW.cnpj REGEXP '^[ ./_-]*$', NULL, NEW.cnpj), rg = IF(NEW.rg REGEXP '^[ ./_-]*$', NULL, NEW.rg)
+   WHERE codcli = OLD.codcli;
+
+CREATE TRIGGER tr_cadcliente_documento_delete AFTER DELETE ON cadcliente FOR EACH ROW
+  DELETE FROM cadcliente_documento WHERE codcli = OLD.codcli;
+
 CREATE TABLE cadseguradora (
   codseguradora        BIGINT NOT NULL AUTO_INCREMENT,
   seguradora           VARCHAR(90) NULL,

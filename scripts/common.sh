@@ -8,8 +8,13 @@ LOCAL_DIR="${VENDRAL_LOCAL_DIR:-$ROOT/.local}"
 DB_DIR="$LOCAL_DIR/mariadb"
 DB_PORT="${VENDRAL_DB_PORT:-3316}"
 DB_NAME="zirera"
+# The administrator's account: the scripts' own, never written into the program's settings.
 DB_USER="root"
 DB_PASSWORD="4602819"
+# The program's account (scripts/db.sh creates it): its database, and the backup's server rights. Its
+# password is made once per server and kept, readable by its owner only, in $LOCAL_DIR.
+PROGRAM_USER="vendral"
+PROGRAM_PASSWORD_FILE="$LOCAL_DIR/program-password"
 
 # A Unix socket path must stay under ~107 characters; fall back to /tmp for deep checkouts.
 DB_SOCKET="$LOCAL_DIR/run/mysqld.sock"

@@ -44,15 +44,53 @@ max_connections=200
 CNF
 }
 
-# The configuration the program reads, written beside the built program.
+# The program's password on this server: made once, kept readable by its owner only.
+program_password() {
+  if [ ! -s "$PROGRAM_PASSWORD_FILE" ]; then
+    local tmp
+    tmp="$(mktemp "$PROGRAM_PASSWORD_FILE.XXXXXX")"
+    head -c 18 /dev/urandom | base64 | tr '+/' '-_' > "$tmp"
+    mv -n "$tmp" "$PROGRAM_PASSWORD_FILE"
+    rm -f "$tmp"
+  fi
+  cat "$PROGRAM_PASSWORD_FILE"
+}
+
+# The program's account, on every start (a server made before it existed gets it too):
+# - on its database, reading and writing rows, and what a consistent copy of one database needs
+#   (LOCK TABLES, SHOW VIEW for mariadb-dump);
+# - on the server, the rights of mariadb-backup's hot copy: RELOAD (BACKUP STAGE, FLUSH), PROCESS
+#   (InnoDB's state) and BINLOG MONITOR (the binary log position);
+# - on this private server only, every right on the scratch databases of the test programs (t_*) and of
+#   the benchmarks (vendral_bench*), which create and drop their own databases.
+# No right on any other database, on the server's own tables, or to grant.
+ensure_program_account() {
+  local password host
+  password="$(program_password)"
+  for host in localhost 127.0.0.1 ::1; do
+    client <<SQL
+CREATE USER IF NOT EXISTS '$PROGRAM_USER'@'$host' IDENTIFIED BY '$password';
+ALTER USER '$PROGRAM_USER'@'$host' IDENTIFIED BY '$password';
+GRANT SELECT, INSERT, UPDATE, DELETE, LOCK TABLES, SHOW VIEW ON \`$DB_NAME\`.* TO '$PROGRAM_USER'@'$host';
+GRANT RELOAD, PROCESS, BINLOG MONITOR ON *.* TO '$PROGRAM_USER'@'$host';
+GRANT ALL PRIVILEGES ON \`t\\_%\`.* TO '$PROGRAM_USER'@'$host';
+GRANT ALL PRIVILEGES ON \`vendral\\_bench%\`.* TO '$PROGRAM_USER'@'$host';
+SQL
+  done
+}
+
+# The configuration the program reads, written beside the built program; the settings file, which
+# holds the password, readable by its owner only (made under that mode, then moved into place).
 write_program_config() {
   mkdir -p "$BUILD_DIR"
   printf 'localhost\n' > "$BUILD_DIR/sys.txt"
   printf '%s\n' "$DB_NAME" > "$BUILD_DIR/banco.txt"
-  cat > "$BUILD_DIR/vendral.ini" <<INI
+  local tmp
+  tmp="$(mktemp "$BUILD_DIR/.vendral.ini.XXXXXX")"
+  cat > "$tmp" <<INI
 [database]
-user=$DB_USER
-password=$DB_PASSWORD
+user=$PROGRAM_USER
+password=$(program_password)
 port=$DB_PORT
 connect_timeout=30
 compression=true
@@ -66,6 +104,8 @@ root=$LOCAL_DIR/backup
 server_data_dir=$DB_DIR
 pictures_dir=$LOCAL_DIR/documentos
 INI
+  chmod 600 "$tmp"
+  mv -f "$tmp" "$BUILD_DIR/vendral.ini"
   mkdir -p "$LOCAL_DIR/backup" "$LOCAL_DIR/documentos"
 }
 
@@ -108,10 +148,18 @@ load_demo() {
 cmd_start() {
   cmd_init
   write_program_config
-  if running; then say "database server already running (socket $DB_SOCKET, port $DB_PORT)"; return; fi
+  if running; then
+    ensure_program_account
+    say "database server already running (socket $DB_SOCKET, port $DB_PORT)"
+    return
+  fi
   mariadbd --defaults-file="$DB_CNF" --user=root >/dev/null 2>&1 &
   for _ in $(seq 1 200); do
-    if running; then say "database server started (socket $DB_SOCKET, port $DB_PORT)"; return; fi
+    if running; then
+      ensure_program_account
+      say "database server started (socket $DB_SOCKET, port $DB_PORT)"
+      return
+    fi
     sleep 0.1
   done
   say "the database server did not start; see $LOCAL_DIR/run/mysqld.err"

@@ -2,6 +2,7 @@
 #include "benchkit.h"
 #include "sections.h"
 #include "data/session.h"
+#include "data/userstatements.h"
 #include "platform/appsettings.h"
 #include "platform/database.h"
 #include "platform/dberror.h"
@@ -218,9 +219,7 @@ QString connectionAndLogin(const Options &options, TfrmPrincipal *principal)
         QElapsedTimer a;
         a.start();
         runAlone(QStringLiteral("select * from cadparametos"), {});
-        runAlone(QStringLiteral("select * from cadusuario, cadperfil where cadusuario.perfil=cadperfil.codperfil "
-                                "and login = ? and (senha = AES_ENCRYPT(?, ?) or senha like 'pbk$%')"),
-                 {login, password, settings.aesKey});
+        runAlone(UserStatements::loginAsTyped(), {login, password, settings.aesKey});
         runAlone(QStringLiteral("select codempresa from cadempresa"), {});
         Sql::exec(QStringLiteral("update cadempresa set cnpj = '00.000.000/0000-00' where cnpj is null"));
         runAlone(QStringLiteral("select * from cadparametos"), {});

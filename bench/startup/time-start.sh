@@ -51,6 +51,6 @@ mkdir -p "$folder"
 cp "$vendral" "$folder/vendral"
 printf 'localhost\n' >"$folder/sys.txt"
 printf '%s\n' "$database" >"$folder/banco.txt"
-cp "$settings" "$folder/vendral.ini"
+install -m 600 "$settings" "$folder/vendral.ini"   # it holds the password: owner only
 
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$folder" "$runs" "$(realpath "$watch")"

@@ -10,10 +10,19 @@ QString DuplicateCheck::statement(const QString &table, const QString &column, c
     return sql + QStringLiteral(" limit 1");
 }
 
+bool DuplicateCheck::isBlank(const QString &value)
+{
+    for (const QChar c : value)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('.') && c != QLatin1Char('/') && c != QLatin1Char('-')
+            && c != QLatin1Char('_'))
+            return false;
+    return true;
+}
+
 bool DuplicateCheck::heldByAnother(const QString &table, const QString &column, const QString &keyColumn,
                                    const QString &value, const QVariant &ownKey)
 {
-    if (value.trimmed().isEmpty())
+    if (isBlank(value))
         return false;
     const bool exceptOwnRow = !ownKey.isNull();
     QVariantList values{value};

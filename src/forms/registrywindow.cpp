@@ -197,7 +197,8 @@ void RegistryWindow::btnSalvarClick()
     } catch (const std::exception &e) {
         // Nothing is lost: the row stays pending and the user can correct it or cancel.
         setState(before);
-        Msg::exception(this, e);
+        if (!saveRefused(e))
+            Msg::exception(this, e);
         return;
     }
     try {

@@ -122,6 +122,9 @@ protected:
     // pending.
     virtual bool beforeSave() { return true; }
     virtual void afterSave() {}
+    // Posting failed (the row stays pending): true when the registry told the user why in its own
+    // words (a unique key refusing what its checks refuse too); otherwise the error box shows it.
+    virtual bool saveRefused(const std::exception &) { return false; }
     // The window entered another state (after the buttons were set).
     virtual void stateChanged() {}
     // Sets the toolbar for `state`; registries whose buttons differ override it (and may call it).

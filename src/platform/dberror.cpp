@@ -1,12 +1,26 @@
 #include "dberror.h"
+#include <QRegularExpression>
 #include <QSqlError>
 
 DbError::DbError(const QString &purpose, const QString &serverMessage, const QString &statement,
-                 bool connectionLost)
+                 bool connectionLost, int serverCode)
     : std::runtime_error((purpose + QStringLiteral(": ") + serverMessage).toStdString()),
       m_purpose(purpose), m_serverMessage(serverMessage), m_statement(statement),
-      m_connectionLost(connectionLost)
+      m_connectionLost(connectionLost), m_serverCode(serverCode)
 {
+}
+
+QString DbError::duplicateKey() const
+{
+    // ER_DUP_ENTRY and ER_DUP_ENTRY_WITH_KEY_NAME: "Duplicate entry '...' for key '<name>'".
+    if (m_serverCode != 1062 && m_serverCode != 1586)
+        return QString();
+    static const QRegularExpression key(QStringLiteral("for key '([^']*)'$"));
+    const QRegularExpressionMatch m = key.match(m_serverMessage.trimmed());
+    if (!m.hasMatch())
+        return QString();
+    // Some servers name the key with its table: "cadcliente.uq_cadcliente_cpf".
+    return m.captured(1).section(QLatin1Char('.'), -1);
 }
 
 QString DbError::displayText() const

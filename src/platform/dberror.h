@@ -10,7 +10,7 @@ class DbError : public std::runtime_error
 {
 public:
     DbError(const QString &purpose, const QString &serverMessage, const QString &statement = QString(),
-            bool connectionLost = false);
+            bool connectionLost = false, int serverCode = 0);
 
     QString purpose() const { return m_purpose; }
     QString serverMessage() const { return m_serverMessage; }
@@ -18,6 +18,10 @@ public:
     // The connection to the server was lost or could not be made again (the message says which and
     // what became of the command); the next command tries to reconnect.
     bool connectionLost() const { return m_connectionLost; }
+    // The server's error number (1062: a duplicate in a unique key); 0 when unknown.
+    int serverCode() const { return m_serverCode; }
+    // For a row refused by a unique key: the key's name ("uq_cadcliente_cpf"); empty otherwise.
+    QString duplicateKey() const;
     // The text shown in the error box.
     QString displayText() const;
 
@@ -30,4 +34,5 @@ private:
     QString m_serverMessage;
     QString m_statement;
     bool m_connectionLost = false;
+    int m_serverCode = 0;
 };

@@ -2,6 +2,7 @@
 #include "formats.h"
 #include "recordtable.h"
 #include "sql.h"
+#include "textlimit.h"
 #include "widgets.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -73,6 +74,10 @@ void RecordBinder::bindText(QLineEdit *edit, const QString &column)
 {
     const Kind kind = qobject_cast<DateEdit *>(edit) ? Date : qobject_cast<MaskedEdit *>(edit) ? Masked : Text;
     Binding &b = add(kind, edit, column);
+    // Typing stops at the column's width (a window's own smaller limit stays); a mask fixes its own.
+    const int width = m_table->maxLength(column);
+    if (kind == Text && width > 0 && edit->maxLength() > width)
+        edit->setMaxLength(width);
     loadOne(b);
     applyState(b);
 }
@@ -103,6 +108,9 @@ void RecordBinder::bindInteger(QLineEdit *edit, const QString &column)
 void RecordBinder::bindText(QPlainTextEdit *edit, const QString &column)
 {
     Binding &b = add(PlainText, edit, column);
+    const int width = m_table->maxLength(column);
+    if (width > 0 && (TextLimit::get(edit) <= 0 || TextLimit::get(edit) > width))
+        TextLimit::set(edit, width);
     loadOne(b);
     applyState(b);
 }

@@ -33,6 +33,8 @@ class RecordTable;
 // rounded unless the user changed it. commit() converts every changed widget first and throws
 // ConversionError (formats.h) for a bad amount, integer or date, writing nothing.
 //
+// Text edits stop at their column's width (RecordTable::maxLength): a line edit's maxLength is lowered
+// to it, a multi-line text gets the same limit (TextLimit); a masked edit keeps its mask's.
 // A widget bound to the table's key column is always read-only (the server fills the key).
 // Bound widgets are read-only (edits) or disabled (the others) while the table is not in Insert or
 // Edit, unless setAlwaysEditable() for a widget. setAutoReadOnly(false) makes every bound widget

@@ -4,6 +4,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <climits>
 #include <stdexcept>
 
 namespace {
@@ -31,6 +32,16 @@ RecordTable::RecordTable(const QString &table, const QString &keyColumn, QObject
         m_index.insert(rec.fieldName(i).toLower(), i);
     }
     m_keyIndex = indexOf(keyColumn);
+
+    QSqlQuery widths = Sql::exec(QStringLiteral("select column_name, character_maximum_length from "
+                                                "information_schema.columns where table_schema = database() and "
+                                                "table_name = ? and character_maximum_length is not null"),
+                                 {table.toLower()}, QStringLiteral("Lendo as colunas de %1").arg(table));
+    while (widths.next()) {
+        const auto it = m_index.constFind(widths.value(0).toString().toLower());
+        if (it != m_index.constEnd())
+            m_columns[*it].maxLength = int(qMin<qlonglong>(widths.value(1).toLongLong(), INT_MAX));
+    }
     setCurrent({}, false);
 }
 
@@ -50,6 +61,11 @@ bool RecordTable::hasColumn(const QString &column) const
 QMetaType RecordTable::columnType(const QString &column) const
 {
     return m_columns.at(indexOf(column)).type;
+}
+
+int RecordTable::maxLength(const QString &column) const
+{
+    return m_columns.at(indexOf(column)).maxLength;
 }
 
 int RecordTable::indexOf(const QString &column) const
@@ -245,21 +261,49 @@ void RecordTable::post()
                                 values, purpose);
         newKey = changed.contains(m_keyIndex) ? m_values.at(m_keyIndex) : q.lastInsertId();
     } else if (!changed.isEmpty()) {
-        QStringList sets;
+        // Only while the columns being changed still hold what was read: a change another workstation
+        // stored meanwhile in the same columns is never overwritten unseen (changes to other columns
+        // stay as that workstation stored them).
+        QStringList sets, unchanged;
         for (const QString &n : names)
             sets << n + QStringLiteral(" = ?");
         values << m_original.at(m_keyIndex);
+        for (int i : changed) {
+            unchanged << quoted(i) + QStringLiteral(" <=> ?");
+            values << m_original.at(i);
+        }
         if (changed.contains(m_keyIndex))
             newKey = m_values.at(m_keyIndex);
-        Sql::exec(QStringLiteral("update `%1` set %2 where %3 = ?")
-                      .arg(m_table, sets.join(QStringLiteral(", ")), quoted(m_keyIndex)),
-                  values, purpose);
+        QSqlQuery q = Sql::exec(QStringLiteral("update `%1` set %2 where %3 = ? and %4")
+                                    .arg(m_table, sets.join(QStringLiteral(", ")), quoted(m_keyIndex),
+                                         unchanged.join(QStringLiteral(" and "))),
+                                values, purpose);
+        // No row changed: the row is gone, or another connection changed those columns; or the server
+        // stored the new values as what the row already held (a time's milliseconds), which is done.
+        if (q.numRowsAffected() == 0) {
+            QVariantList now;
+            if (!readRow(selectByKey(), {m_original.at(m_keyIndex)}, &now))
+                throw DbError(purpose, deletedMeanwhile());
+            for (int i : changed)
+                if (!sameValue(now.at(i), m_original.at(i)))
+                    throw DbError(purpose, QStringLiteral("O registro não foi gravado: outro usuário o alterou enquanto "
+                                                          "ele era alterado aqui. Cancele a alteração e abra o "
+                                                          "registro de novo para ver o que foi gravado."));
+        }
     }
 
     QVariantList row;
-    if (newKey.isNull() || !readRow(selectByKey(), {newKey}, &row))
+    if (newKey.isNull() || !readRow(selectByKey(), {newKey}, &row)) {
+        if (m_state == Edit)
+            throw DbError(purpose, deletedMeanwhile());
         throw DbError(purpose, QStringLiteral("O registro gravado não foi encontrado na tabela %1.").arg(m_table));
+    }
     setCurrent(row, true);
+}
+
+QString RecordTable::deletedMeanwhile()
+{
+    return QStringLiteral("O registro não foi gravado: outro usuário o excluiu enquanto ele era alterado aqui.");
 }
 
 void RecordTable::cancel()

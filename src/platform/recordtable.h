@@ -31,7 +31,7 @@ public:
     enum State { Inactive, Browse, Insert, Edit };
     Q_ENUM(State)
 
-    // Reads the table's column names and types once from the server (throws DbError).
+    // Reads the table's column names, types and text widths once from the server (throws DbError).
     RecordTable(const QString &table, const QString &keyColumn, QObject *parent = nullptr);
 
     QString table() const { return m_table; }
@@ -40,6 +40,8 @@ public:
     QStringList columns() const;
     bool hasColumn(const QString &column) const;
     QMetaType columnType(const QString &column) const;
+    // The number of characters a text column holds (VARCHAR(50): 50); 0 for the other columns.
+    int maxLength(const QString &column) const;
 
     State state() const { return m_state; }
     bool isEditing() const { return m_state == Insert || m_state == Edit; }
@@ -72,8 +74,11 @@ public:
     void edit();
     // Insert: INSERT of the columns set to a non-null value (the server's defaults apply to the rest),
     // then the new key (the auto-increment value, or the key set) and the whole row are read back.
-    // Edit: UPDATE, by key, of the columns changed; the others keep what the server holds; the row is
-    // read back. Then Browse. Nothing happens outside Insert/Edit.
+    // Edit: UPDATE, by key, of the columns changed, provided they still hold what was read (another
+    // connection's change to other columns stays); the row is read back. Then Browse. Nothing happens
+    // outside Insert/Edit. When another connection deleted the row, or changed one of the columns being
+    // changed, since it was read, nothing is stored: DbError says which, the row stays in Edit with its
+    // pending values.
     void post();
     // Drops pending changes: Edit returns to the row as loaded, Insert to the row that was current
     // before (or to no row).
@@ -92,6 +97,7 @@ private:
     struct Column {
         QString name;
         QMetaType type;
+        int maxLength = 0;
     };
     int indexOf(const QString &column) const; // throws std::logic_error
     QString quoted(int index) const;
@@ -101,6 +107,7 @@ private:
     void setState(State state);
     void requireEditing(const char *what) const;
     QList<int> modifiedColumns() const;
+    static QString deletedMeanwhile();
     QVariant nullOf(int index) const;
 
     QString m_table;

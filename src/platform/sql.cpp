@@ -11,6 +11,12 @@ QString serverMessage(const QSqlQuery &q)
     return DbError::messageOf(q.lastError(), Database::isOpen());
 }
 
+// The server's error number of a failed request (0 when there is none).
+int serverCode(const QSqlQuery &q)
+{
+    return q.lastError().nativeErrorCode().toInt();
+}
+
 // Errors that mean the connection is gone rather than that the statement was refused.
 bool connectionLost(const QSqlError &e)
 {
@@ -98,7 +104,7 @@ QSqlQuery Sql::prepare(const QString &sql, const QVariantList &values, const QSt
     if (!q.prepare(sql)) {
         if (connectionLost(q.lastError()))
             Database::markLost();
-        throw DbError(purpose, serverMessage(q), sql, connectionLost(q.lastError()));
+        throw DbError(purpose, serverMessage(q), sql, connectionLost(q.lastError()), serverCode(q));
     }
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
@@ -122,7 +128,7 @@ QSqlQuery Sql::exec(const QString &sql, const QVariantList &values, const QStrin
             QSqlQuery probe = query();
             if (!probe.exec(QStringLiteral("DO 1"))) {
                 if (!connectionLost(probe.lastError()))
-                    throw DbError(purpose, serverMessage(probe), sql);
+                    throw DbError(purpose, serverMessage(probe), sql, false, serverCode(probe));
                 Database::markLost();
                 continue;
             }
@@ -132,7 +138,7 @@ QSqlQuery Sql::exec(const QString &sql, const QVariantList &values, const QStrin
         if (attempt(q, sql, values, &stage))
             return q;
         if (!connectionLost(q.lastError()))
-            throw DbError(purpose, serverMessage(q), sql);
+            throw DbError(purpose, serverMessage(q), sql, false, serverCode(q));
         Database::markLost();
         if (Database::inTransaction())
             throw DbError(purpose, kLostInTransaction, sql, true);
@@ -157,7 +163,7 @@ void Sql::exec(QSqlQuery &q, const QString &purpose)
         const bool lost = connectionLost(q.lastError());
         if (lost)
             Database::markLost();
-        throw DbError(purpose, serverMessage(q), q.lastQuery(), lost);
+        throw DbError(purpose, serverMessage(q), q.lastQuery(), lost, serverCode(q));
     }
 }
 

@@ -13,7 +13,7 @@ Transaction::Transaction(const QString &purpose) : m_purpose(purpose)
     try {
         Database::beginTransaction();
     } catch (const DbError &e) {
-        throw DbError(m_purpose, e.serverMessage(), e.statement(), e.connectionLost());
+        throw DbError(m_purpose, e.serverMessage(), e.statement(), e.connectionLost(), e.serverCode());
     }
     m_active = true;
 }
@@ -52,6 +52,6 @@ void Transaction::end(bool commit)
         Database::commit();
     } catch (const DbError &e) {
         Database::rollback();
-        throw DbError(m_purpose, e.serverMessage(), e.statement(), e.connectionLost());
+        throw DbError(m_purpose, e.serverMessage(), e.statement(), e.connectionLost(), e.serverCode());
     }
 }

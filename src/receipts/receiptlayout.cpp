@@ -9,11 +9,17 @@ void ReceiptLayout::rule(MatrixPage &page, int line, QChar c, MatrixPage::Style 
     page.text(line, 1, QString(page.columns(), c), style, colour);
 }
 
-void ReceiptLayout::amountBox(MatrixPage &page, int firstLine, const QString &amountLabel, const QString &words)
+int ReceiptLayout::amountBox(MatrixPage &page, int firstLine, const QString &amountLabel, const QString &words)
 {
-    page.frame(firstLine, 1, firstLine + 3, 80);
-    page.text(firstLine + 1, 2, amountLabel, MatrixPage::Bold);
-    page.text(firstLine + 2, 2, QStringLiteral("(") + words + QStringLiteral(")"), MatrixPage::Bold);
+    // Inside the frame's two sides: columns 2 to 79.
+    constexpr int First = 2, Last = 79;
+    const QString text = QStringLiteral("(") + words + QStringLiteral(")");
+    const int wordLines = qMax(1, int(MatrixPage::wrap(text, First, Last, MatrixPage::Bold).size()));
+    const int lastLine = firstLine + 2 + wordLines;
+    page.frame(firstLine, 1, lastLine, 80);
+    page.text(firstLine + 1, First, amountLabel, MatrixPage::Bold);
+    page.wrapped(firstLine + 2, First, Last, text, MatrixPage::Bold);
+    return lastLine;
 }
 
 QString ReceiptLayout::cityAndDate(const QString &city, const QDate &date)

@@ -11,9 +11,12 @@ namespace ReceiptLayout {
 
 // A full-width rule of `c` at `line`.
 void rule(MatrixPage &page, int line, QChar c, MatrixPage::Style style, const QColor &colour);
-// The amount box: a double-line frame over `firstLine`..`firstLine` + 3, columns 1 to 80, with
-// `amountLabel` on its second line and "(<words>)" on its third, both bold from column 2.
-void amountBox(MatrixPage &page, int firstLine, const QString &amountLabel, const QString &words);
+// The amount box: a double-line frame over columns 1 to 80 from `firstLine`, with `amountLabel` on its
+// second line and "(<words>)" from its third, both bold from column 2. The words are wrapped at blanks
+// within the frame (columns 2 to 79) and the frame grows a line for each further line they take: four
+// lines in all for words that fit one line, six for the longest amount in words. Returns the frame's
+// last line.
+int amountBox(MatrixPage &page, int firstLine, const QString &amountLabel, const QString &words);
 // "<cidade>, dd/mm/yyyy".
 QString cityAndDate(const QString &city, const QDate &date);
 // Today as the system's services tell it.

@@ -58,7 +58,9 @@ TfrmReciboAvulso::TfrmReciboAvulso(QWidget *parent) : TfrmModelo(parent)
     Forms::toolbar(pnlBotoes(), {btnPesquisar, btnImprimir}, btnSair);
 
     QWidget *c = pnlConteudo();
-    edtValor = field(c, QStringLiteral("edtValor"), 20);
+    // Room for the rewritten form of the largest amount in words, "R$ -999.999.999.999,99": a shorter
+    // limit would cut the rewritten amount, and the receipt would print another figure than its words.
+    edtValor = field(c, QStringLiteral("edtValor"), 22);
     edtExtenso = field(c, QStringLiteral("edtExtenso"), 200);
     edtExtenso->setReadOnly(true);
     edtExtenso->setFocusPolicy(Qt::NoFocus);
@@ -101,8 +103,9 @@ TfrmReciboAvulso::TfrmReciboAvulso(QWidget *parent) : TfrmModelo(parent)
     grade->setRowStretch(linha, 1);
     grade->setColumnStretch(1, 1);
 
-    for (QLineEdit *e : {edtValor, edtExtenso, edtCliente, edtEndereco, edtBairro, edtCidade, edtUF, edtReferente})
-        Forms::filterEvents(e, [this, e](QObject *, QEvent *event) { return fieldEvent(e, event); });
+    m_filteredFields = {edtValor, edtExtenso, edtCliente, edtEndereco, edtBairro, edtCidade, edtUF, edtReferente};
+    for (QLineEdit *e : m_filteredFields)
+        e->installEventFilter(this);
 
     connect(btnPesquisar, &QPushButton::clicked, this, &TfrmReciboAvulso::btnPesquisarClick);
     connect(btnImprimir, &QPushButton::clicked, this, &TfrmReciboAvulso::btnImprimirClick);
@@ -117,6 +120,14 @@ TfrmReciboAvulso::TfrmReciboAvulso(QWidget *parent) : TfrmModelo(parent)
     resize(620, 300);
 
     m_company = ReceiptCompany::read();
+}
+
+bool TfrmReciboAvulso::eventFilter(QObject *watched, QEvent *event)
+{
+    for (QLineEdit *field : std::as_const(m_filteredFields))
+        if (watched == field)
+            return fieldEvent(field, event);
+    return TfrmModelo::eventFilter(watched, event);
 }
 
 bool TfrmReciboAvulso::fieldEvent(QLineEdit *field, QEvent *event)

@@ -2,6 +2,7 @@
 #include "receiptcompany.h"
 #include "forms/tfrmmodelo.h"
 #include "platform/matrixpage.h"
+#include <QList>
 #include <QString>
 
 class QLineEdit;
@@ -57,6 +58,10 @@ public slots:
     bool edtValorExit();
 
 private:
+    // The window filters its fields' events itself (a virtual call, so that the fields' last events,
+    // sent while the base dialog is being destroyed, never reach this window's members).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QList<QLineEdit *> m_filteredFields;
     bool fieldEvent(QLineEdit *field, QEvent *event);
 
     ReceiptCompany m_company;

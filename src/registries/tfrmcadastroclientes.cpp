@@ -6,6 +6,7 @@
 #include "data/duplicatecheck.h"
 #include "data/employeestatements.h"
 #include "data/policystatements.h"
+#include "platform/dberror.h"
 #include "platform/formats.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
@@ -433,16 +434,9 @@ bool TfrmCadastroClientes::beforeSave()
         edtCliente->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    const struct {
-        const char *coluna;
-        const QString &aviso;
-        QWidget *campo;
-    } documentos[] = {{"cpf", AvisoCPF, edtCPF}, {"cnpj", AvisoCNPJ, edtCNPJ}, {"rg", AvisoRG, edtRG}};
-    for (const auto &d : documentos)
-        if (heldByAnother(QLatin1String(d.coluna), table()->value(QLatin1String(d.coluna)).toString())) {
-            Msg::warning(this, d.aviso);
-            if (d.campo->isVisible())
-                d.campo->setFocus(Qt::OtherFocusReason);
+    for (const Document &d : documents())
+        if (heldByAnother(d.column, table()->value(d.column).toString())) {
+            refuseDocument(d);
             return false;
         }
 
@@ -454,6 +448,35 @@ bool TfrmCadastroClientes::beforeSave()
     if (emissao.size() < 5)
         table()->setValue(QStringLiteral("dtemissaorg"), SystemServices::instance().now().date());
     return true;
+}
+
+QList<TfrmCadastroClientes::Document> TfrmCadastroClientes::documents() const
+{
+    return {{QStringLiteral("cpf"), QStringLiteral("uq_cadcliente_cpf"), AvisoCPF, edtCPF},
+            {QStringLiteral("cnpj"), QStringLiteral("uq_cadcliente_cnpj"), AvisoCNPJ, edtCNPJ},
+            {QStringLiteral("rg"), QStringLiteral("uq_cadcliente_rg"), AvisoRG, edtRG}};
+}
+
+void TfrmCadastroClientes::refuseDocument(const Document &d)
+{
+    Msg::warning(this, d.warning);
+    if (d.field->isVisible())
+        d.field->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfrmCadastroClientes::saveRefused(const std::exception &e)
+{
+    // Another workstation saved the same document between the check above and the post: the
+    // database's unique key refused this one, and the user reads the window's own warning.
+    const auto *db = dynamic_cast<const DbError *>(&e);
+    if (!db || db->duplicateKey().isEmpty())
+        return false;
+    for (const Document &d : documents())
+        if (db->duplicateKey().compare(d.uniqueKey, Qt::CaseInsensitive) == 0) {
+            refuseDocument(d);
+            return true;
+        }
+    return false;
 }
 
 void TfrmCadastroClientes::deleteDeclined()

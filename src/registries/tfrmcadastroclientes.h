@@ -82,9 +82,21 @@ protected:
     void setDefaults() override;
     void deleteDeclined() override;
     bool beforeSave() override;
+    bool saveRefused(const std::exception &e) override;
     void stateChanged() override;
 
 private:
+    // A document that no two clients may share: its column, the database's unique key, the window's
+    // warning and its field.
+    struct Document {
+        QString column;
+        QString uniqueKey;
+        QString warning;
+        QWidget *field;
+    };
+    QList<Document> documents() const;
+    // The document's warning, the focus in its field when it is shown.
+    void refuseDocument(const Document &d);
     // Sets the filter, its prompt and the search box, without running the list; false for an unknown filter.
     bool applyFilter(int filter);
     void buildDetailsPage();

@@ -1,6 +1,7 @@
 #include "tlogin.h"
 #include "data/parameterstatements.h"
 #include "data/session.h"
+#include "data/userstatements.h"
 #include "platform/database.h"
 #include "platform/dberror.h"
 #include "platform/messages.h"
@@ -24,9 +25,6 @@ namespace {
 // Silent unless asked for (QT_LOGGING_RULES="vendral.start.info=true"): reports that the login dialog is
 // on screen, so that a check of an installed program can see it got that far.
 Q_LOGGING_CATEGORY(lcStart, "vendral.start", QtWarningMsg)
-
-const QString UserSelect = QStringLiteral(
-    "select * from cadusuario, cadperfil where cadusuario.perfil=cadperfil.codperfil ");
 
 }
 
@@ -207,28 +205,44 @@ bool TLogin::backupOld(const QVariant &ultBackup, const QDate &today)
     return ultBackup.toDateTime().msecsTo(midnight) > qint64(5) * 24 * 60 * 60 * 1000;
 }
 
-bool TLogin::findUser(const QString &name, const QString &password, bool asTyped, QSqlRecord *row)
+bool TLogin::findUser(const QString &name, const QString &password, bool asTyped, bool checkHashes,
+                      Match *match)
 {
     // The name and the password are bound values. The first statement compares them as typed and takes
     // a password stored as AES_ENCRYPT(typed, key); the second compares them trimmed and takes a legacy
-    // clear-text password (the server's comparison ignores letter case). A password stored as a hash by
-    // the user registry is checked here, against the same text the statement uses.
-    QSqlQuery q;
-    if (asTyped) {
-        q = Sql::exec(UserSelect + QStringLiteral("and login = ? and (senha = AES_ENCRYPT(?, ?) or senha like 'pbk$%')"),
-                      {name, password, Database::settings().aesKey}, QStringLiteral("Validação do usuário"));
-    } else {
-        q = Sql::exec(UserSelect + QStringLiteral("and login = ? and (senha = ? or senha like 'pbk$%')"),
-                      {name, password}, QStringLiteral("Validação do usuário"));
-    }
+    // clear-text password (the server's comparison ignores letter case). Both return the rows holding a
+    // hash, which is checked here against the same text the statement uses. Of several users with this
+    // name, the first whose password matches is the one logged in.
+    QSqlQuery q = asTyped ? Sql::exec(UserStatements::loginAsTyped(), {name, password, Database::settings().aesKey},
+                                      QStringLiteral("Validação do usuário"))
+                          : Sql::exec(UserStatements::loginTrimmed(), {name, password},
+                                      QStringLiteral("Validação do usuário"));
     while (q.next()) {
         const QString stored = q.value(QStringLiteral("senha")).toString();
-        if (PasswordHash::isHash(stored) && !PasswordHash::verify(password, stored))
+        if (PasswordHash::isHash(stored) && (!checkHashes || !PasswordHash::verify(password, stored)))
             continue;
-        *row = q.record();
+        match->row = q.record();
+        match->password = password;
+        match->stored = stored;
         return true;
     }
     return false;
+}
+
+void TLogin::rewritePassword(const Match &match)
+{
+    // Hashes of an older form or of fewer iterations, AES values and clear text become a current hash.
+    // A failure here does not undo the login: the next one tries again.
+    if (!PasswordHash::needsRehash(match.stored))
+        return;
+    try {
+        Sql::exec(UserStatements::RewritePassword,
+                  {PasswordHash::make(match.password), match.row.value(QStringLiteral("codusur")), match.stored},
+                  QStringLiteral("Atualização da senha do usuário"));
+    } catch (const DbError &e) {
+        qWarning("The password of user %s was not rewritten: %s",
+                 qPrintable(match.row.value(QStringLiteral("codusur")).toString()), qPrintable(e.serverMessage()));
+    }
 }
 
 void TLogin::backToName()
@@ -264,10 +278,13 @@ bool TLogin::runLogin()
     // 1. The parameters row and the date of the last backup.
     r.backupText = backupText(Session::parameters().value(QStringLiteral("UltBackup")));
 
-    // 2-3. The user's row: as typed, then trimmed.
-    QSqlRecord row;
-    if (!findUser(ValorNome->text(), ValorSenha->text(), true, &row)
-        && !findUser(ValorNome->text().trimmed(), ValorSenha->text().trimmed(), false, &row)) {
+    // 2-3. The user's row: as typed, then trimmed (the hashes are checked again only when trimming
+    // changed something).
+    const QString name = ValorNome->text(), password = ValorSenha->text();
+    const bool trimmedDiffers = name.trimmed() != name || password.trimmed() != password;
+    Match match;
+    if (!findUser(name, password, true, true, &match)
+        && !findUser(name.trimmed(), password.trimmed(), false, trimmedDiffers, &match)) {
         // 4. Wrong name or password: the user may try again.
         Msg::warning(this, QStringLiteral("Usuário ou senha incorretos.\nVerifique os dados digitados e tente novamente."),
                      QStringLiteral("Informação"));
@@ -275,6 +292,8 @@ bool TLogin::runLogin()
         backToName();
         return false;
     }
+
+    const QSqlRecord &row = match.row;
 
     // 5-6. The user, as the main window will show it.
     r.login = ValorNome->text();
@@ -338,7 +357,8 @@ bool TLogin::runLogin()
     r.backupOld = backupOld(ParameterStatements::read(r.companyCode, branch).value(QStringLiteral("UltBackup")),
                             now.date());
 
-    // 12. Logged in.
+    // 12. Logged in; the stored password becomes a current hash if it is not one yet.
+    rewritePassword(match);
     r.rights = row;
     finish(LoginResult::LoggedIn, r);
     return true;

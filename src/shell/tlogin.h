@@ -53,8 +53,17 @@ private:
     // The steps of the login command; the result is handed back only when the dialog closes.
     bool runLogin();
     void finish(LoginResult::Outcome outcome, LoginResult result);
-    // The user's joined row for this name and password, by one of the two statements.
-    bool findUser(const QString &name, const QString &password, bool asTyped, QSqlRecord *row);
+    // The user found by the login: the joined row, the password as the matching statement took it and
+    // the stored value.
+    struct Match {
+        QSqlRecord row;
+        QString password;
+        QString stored;
+    };
+    // The user's joined row for this name and password, by one of the two statements; the hash rows
+    // are checked only when `checkHashes`.
+    bool findUser(const QString &name, const QString &password, bool asTyped, bool checkHashes, Match *match);
+    void rewritePassword(const Match &match);
 
     QPixmap m_background;
     LoginResult m_result;

@@ -1,11 +1,13 @@
 // The table component and its binder against the private server.
 #include "modal.h"
+#include "secondconnection.h"
 #include "testdb.h"
 #include "platform/dberror.h"
 #include "platform/formats.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
 #include "platform/sql.h"
+#include "platform/textlimit.h"
 #include "platform/widgets.h"
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -317,6 +319,79 @@ private slots:
         QCOMPARE(tbl.value("numitem").toInt(), 2);
     }
 
+    // Another workstation changes or deletes the row between reading and storing it. A change it made
+    // to other columns stays; a change to the same columns, a deletion or a new key refuses the post:
+    // nothing is stored, nothing is re-created, and the pending values stay for the user.
+    void anotherConnectionBetweenReadingAndStoring_data()
+    {
+        QTest::addColumn<QString>("meanwhile"); // the other connection's statement
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("another column changed") << "update cadseguros set obs = 'DELES' where codseguros = 1" << true << "";
+        QTest::newRow("the same column changed") << "update cadseguros set proposta = 'DELES' where codseguros = 1"
+                                                 << false << "outro usuário o alterou";
+        QTest::newRow("deleted") << "delete from cadseguros where codseguros = 1" << false << "outro usuário o excluiu";
+        QTest::newRow("its key changed") << "update cadseguros set codseguros = 9 where codseguros = 1" << false
+                                         << "outro usuário o excluiu";
+    }
+    void anotherConnectionBetweenReadingAndStoring()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, stored);
+        QFETCH(QString, reason);
+        Sql::exec("insert into cadseguros (codcli, proposta, numitem, obs) values (1, 'ANTES', 1, 'NOSSA')");
+        const QString before = Sql::scalar("select concat_ws('|', codseguros, proposta, obs) from cadseguros").toString();
+        RecordTable tbl("cadseguros", "codseguros");
+        QVERIFY(tbl.locate(1));
+        tbl.edit();
+        tbl.setValue("proposta", "NOSSA");
+        {
+            SecondConnection other;
+            other.exec(meanwhile);
+        }
+        const QString theirs = Sql::scalar("select concat_ws('|', codseguros, proposta, obs) from cadseguros").toString();
+        if (stored) {
+            tbl.post();
+            QCOMPARE(tbl.state(), RecordTable::Browse);
+            QCOMPARE(Sql::scalar("select concat_ws('|', codseguros, proposta, obs) from cadseguros").toString(),
+                     QString("1|NOSSA|DELES"));
+            QCOMPARE(tbl.value("obs").toString(), QString("DELES")); // read back
+            return;
+        }
+        try {
+            tbl.post();
+            QFAIL("the post went through");
+        } catch (const DbError &e) {
+            QVERIFY2(e.serverMessage().contains("não foi gravado") && e.serverMessage().contains(reason),
+                     qPrintable(e.serverMessage()));
+        }
+        QCOMPARE(tbl.state(), RecordTable::Edit);
+        QCOMPARE(tbl.value("proposta").toString(), QString("NOSSA"));
+        QVERIFY(theirs != before || meanwhile.startsWith("delete"));
+        // The other connection's work stands as it left it.
+        QCOMPARE(Sql::scalar("select concat_ws('|', codseguros, proposta, obs) from cadseguros").toString(), theirs);
+        QCOMPARE(count("cadseguros"), meanwhile.startsWith("delete") ? 0 : 1);
+        // Posting again changes nothing of that.
+        QVERIFY_THROWS_EXCEPTION(DbError, tbl.post());
+        QCOMPARE(count("cadseguros"), meanwhile.startsWith("delete") ? 0 : 1);
+    }
+
+    // A column the server stores coarser than the value set (a time's milliseconds) is no conflict.
+    void changeTheServerStoresAsItWasIsNoConflict()
+    {
+        Sql::exec("insert into cadseguros (codcli, proposta) values (1, 'A')");
+        RecordTable tbl("cadseguros", "codseguros");
+        QVERIFY(tbl.locate(1));
+        tbl.edit();
+        tbl.setValue("hrexclusao", "10:00:00");
+        tbl.post();
+        tbl.edit();
+        tbl.setValue("hrexclusao", "10:00:00.4"); // the column keeps whole seconds
+        tbl.post();
+        QCOMPARE(tbl.value("hrexclusao").toString(), QString("10:00:00"));
+        QCOMPARE(tbl.state(), RecordTable::Browse);
+    }
+
     void misuseIsReported()
     {
         Sql::exec("insert into cadseguros (codcli) values (1)");
@@ -572,6 +647,55 @@ private slots:
         f.binder->commit();
         f.tbl.post();
         QCOMPARE(column("cadseguros", "codramo", "codseguros", 1).toInt(), 3);
+    }
+
+    // Texts stop at their column's width on screen, so the server never refuses one as too long.
+    void binderStopsTextsAtTheColumnWidth()
+    {
+        PolicyForm f;
+        QCOMPARE(f.tbl.maxLength("proposta"), 20);
+        QCOMPARE(f.tbl.maxLength("obs"), 200);
+        QCOMPARE(f.tbl.maxLength("numitem"), 0);
+        QCOMPARE(f.tbl.maxLength("dtremessa"), 0);
+        QCOMPARE(f.proposta.maxLength(), 20);
+        QCOMPARE(TextLimit::get(&f.obs), 200);
+        // A window's own smaller limit stays; a mask keeps its own length.
+        QLineEdit curto;
+        curto.setMaxLength(7);
+        MaskedEdit cpf(Masks::Cpf);
+        const int mascara = cpf.maxLength();
+        RecordTable clientes("cadcliente", "codcli");
+        RecordBinder b(&clientes);
+        b.bindText(&curto, "cliente");
+        b.bindText(&cpf, "cpf");
+        QCOMPARE(curto.maxLength(), 7);
+        QCOMPARE(cpf.maxLength(), mascara);
+
+        f.tbl.insert();
+        f.obs.show();
+        f.obs.setFocus();
+        // Typed past the width, then pasted into the middle: the text holds exactly the width, and what
+        // was there before the paste is kept whole.
+        QTest::keyClicks(&f.obs, QString(195, 'a'));
+        QTest::keyClick(&f.obs, Qt::Key_Return);
+        QTest::keyClicks(&f.obs, "bcdefghij");
+        QCOMPARE(f.obs.toPlainText(), QString(195, 'a') + "\nbcde");
+        QTextCursor c = f.obs.textCursor();
+        c.setPosition(10);
+        f.obs.setTextCursor(c);
+        f.obs.insertPlainText("XYZ");
+        QCOMPARE(f.obs.toPlainText().size(), 200);
+        // Deleting makes room again.
+        QTest::keyClick(&f.obs, Qt::Key_Backspace);
+        QTest::keyClicks(&f.obs, "Q");
+        QCOMPARE(f.obs.toPlainText().size(), 200);
+        retype(&f.proposta, QString(25, '9'));
+        QCOMPARE(f.proposta.text(), QString(20, '9'));
+        f.binder->commit();
+        f.tbl.setValue("codcli", 1);
+        f.tbl.post();
+        QCOMPARE(column("cadseguros", "char_length(obs)", "codseguros", f.tbl.key()).toInt(), 200);
+        QCOMPARE(column("cadseguros", "proposta", "codseguros", f.tbl.key()).toString(), QString(20, '9'));
     }
 
     void bindingAnUnknownColumnIsReported()

@@ -20,7 +20,7 @@ private slots:
             "cadusuario", "cadperfil", "cadusurfilial", "cadempresa", "cadparametos", "login",
             "cadcliente", "cadseguradora", "cadcorretor", "cadfunc", "cadramos", "caduso",
             "cadcoberturas", "cadbanco", "cadseguros", "segurosistens", "cadsegurosdependentes",
-            "contasreceber", "comissao_produtor", "comissao_corretor"};
+            "contasreceber", "comissao_produtor", "comissao_corretor", "cadcliente_documento"};
         QStringList actual = TestDb::tables();
         for (QString &t : actual)
             t = t.toLower();
@@ -56,6 +56,72 @@ private slots:
 
         Sql::exec("insert into segurosistens (codseguros, codcobertura, premio) values (1, 5, 10)");
         QVERIFY_THROWS_EXCEPTION(DbError, Sql::exec("insert into segurosistens (codseguros, codcobertura, premio) values (1, 5, 20)"));
+    }
+
+    // No two clients share a CPF, CNPJ or RG, compared as the window's check compares them; blank
+    // documents (none, empty, or a mask's punctuation alone) never collide. The refusal names its key.
+    void clientDocumentsAreUnique_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("first");
+        QTest::addColumn<QVariant>("second");
+        QTest::addColumn<bool>("refused");
+        const QVariant none(QMetaType::fromType<QString>());
+        for (const char *c : {"cpf", "cnpj", "rg"}) {
+            QTest::addRow("%s: none twice", c) << c << none << none << false;
+            QTest::addRow("%s: empty twice", c) << c << QVariant("") << QVariant("") << false;
+            QTest::addRow("%s: blanks twice", c) << c << QVariant("   ") << QVariant(" ") << false;
+        }
+        QTest::newRow("cpf: the mask's punctuation twice") << "cpf" << QVariant("   .   .   -  ") << QVariant("   .   .   -  ") << false;
+        QTest::newRow("cnpj: the mask's punctuation twice") << "cnpj" << QVariant("  .   .   /    -  ") << QVariant("__.___.___/____-__") << false;
+        QTest::newRow("cpf: the same") << "cpf" << QVariant("111.444.777-35") << QVariant("111.444.777-35") << true;
+        QTest::newRow("cpf: another") << "cpf" << QVariant("111.444.777-35") << QVariant("529.982.247-25") << false;
+        QTest::newRow("cpf: half typed, the same") << "cpf" << QVariant("111.4  .   -  ") << QVariant("111.4  .   -  ") << true;
+        QTest::newRow("cnpj: the same") << "cnpj" << QVariant("11.222.333/0001-81") << QVariant("11.222.333/0001-81") << true;
+        QTest::newRow("cnpj: letters, other case") << "cnpj" << QVariant("12.ABC.345/01DE-35") << QVariant("12.abc.345/01de-35") << true;
+        QTest::newRow("rg: the same") << "rg" << QVariant("12345") << QVariant("12345") << true;
+        QTest::newRow("rg: a trailing blank") << "rg" << QVariant("12345") << QVariant("12345 ") << true;
+        QTest::newRow("rg: written otherwise") << "rg" << QVariant("12.345") << QVariant("12345") << false;
+    }
+    void clientDocumentsAreUnique()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, first);
+        QFETCH(QVariant, second);
+        QFETCH(bool, refused);
+        const QString insert = QStringLiteral("insert into cadcliente (cliente, %1) values (?, ?)").arg(column);
+        Sql::exec(insert, {"PRIMEIRO", first});
+        try {
+            Sql::exec(insert, {"SEGUNDO", second});
+            QVERIFY2(!refused, "the second client was stored");
+        } catch (const DbError &e) {
+            QVERIFY2(refused, qPrintable(e.serverMessage()));
+            QCOMPARE(e.serverCode(), 1062);
+            QCOMPARE(e.duplicateKey(), "uq_cadcliente_" + column);
+        }
+        QCOMPARE(Sql::scalar("select count(*) from cadcliente").toInt(), refused ? 1 : 2);
+        // The same through a change of an existing client.
+        if (refused) {
+            Sql::exec(insert, {"SEGUNDO", QVariant(QMetaType::fromType<QString>())});
+            try {
+                Sql::exec(QStringLiteral("update cadcliente set %1 = ? where cliente = 'SEGUNDO'").arg(column), {second});
+                QFAIL("the change was stored");
+            } catch (const DbError &e) {
+                QCOMPARE(e.duplicateKey(), "uq_cadcliente_" + column);
+            }
+        }
+        // A deleted client's document is free again.
+        if (refused) {
+            Sql::exec("delete from cadcliente where cliente = 'PRIMEIRO'");
+            Sql::exec(QStringLiteral("update cadcliente set %1 = ? where cliente = 'SEGUNDO'").arg(column), {second});
+            QCOMPARE(Sql::scalar(QStringLiteral("select count(*) from cadcliente where %1 = ?").arg(column), {second}).toInt(), 1);
+        }
+    }
+
+    void demoBrokerageLoads()
+    {
+        TestDb::loadDemo();
+        QVERIFY(Sql::scalar("select count(*) from cadcliente").toInt() > 0);
     }
 
     void boundValuesRoundTrip_data()
@@ -126,6 +192,8 @@ private slots:
             QCOMPARE(e.purpose(), QString("Lendo os ramos"));
             QVERIFY2(e.serverMessage().contains("nosuchcolumn"), qPrintable(e.serverMessage()));
             QVERIFY(e.displayText().startsWith("Lendo os ramos"));
+            QCOMPARE(e.serverCode(), 1054); // ER_BAD_FIELD_ERROR
+            QCOMPARE(e.duplicateKey(), QString());
         }
     }
 

@@ -1,4 +1,5 @@
 // The ad-hoc receipt: its fields, the amount and its words, the client search and the receipt page.
+#include "amountboxcheck.h"
 #include "modal.h"
 #include "testdb.h"
 #include "testsession.h"
@@ -392,6 +393,42 @@ private slots:
             {24, {S::Normal, black}}, {27, {S::Normal, black}}, {30, {S::Normal, black}}, {31, {S::Bold, black}},
         };
         QCOMPARE(styles, wanted);
+    }
+
+    // Long amounts in words print whole inside the frame, which takes a line more for each further
+    // line of words; what follows the box stays where it was.
+    void longAmountsInWordsStayInsideTheFrame_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("wordLines");
+        QTest::newRow("87.777,77") << "87777,77" << "A IMPORTÂNCIA DE: R$ 87.777,77" << 2;
+        QTest::newRow("1.234.567,89") << "1234567,89" << "A IMPORTÂNCIA DE: R$ 1.234.567,89" << 2;
+        QTest::newRow("999.999.999,99") << "999999999,99" << "A IMPORTÂNCIA DE: R$ 999.999.999,99" << 2;
+        QTest::newRow("999.999.999.999,99, the largest") << "999999999999,99"
+                                                         << "A IMPORTÂNCIA DE: R$ 999.999.999.999,99" << 3;
+        QTest::newRow("fits one line") << "1500" << "A IMPORTÂNCIA DE: R$ 1.500,00" << 1;
+    }
+    void longAmountsInWordsStayInsideTheFrame()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, label);
+        QFETCH(int, wordLines);
+        TfrmReciboAvulso w;
+        QVERIFY(showActive(w));
+        typeAmount(w, typed);
+        w.edtReferente->setText("SERVICOS");
+        ModalAnswer yes(QMessageBox::Yes);
+        ModalAnswer cancel([](QWidget *d) { qobject_cast<MatrixPreview *>(d)->btnCancelar->click(); });
+        w.btnImprimir->click();
+        QVERIFY(cancel.answered());
+        const MatrixPage &page = w.receipt();
+        const QString wrong = AmountBoxCheck::problem(page, 17, label, w.edtExtenso->text(), wordLines);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(page.lineText(0, 23), QString("REFERENTE A:"));
+        QCOMPARE(page.lineText(0, 24), QString("SERVICOS"));
+        for (int line = 17 + 3 + wordLines; line <= 22; ++line)
+            QCOMPARE(page.lineText(0, line), QString());
     }
 
     void printTakesTheAmountBeingTyped()

@@ -1,7 +1,9 @@
 // The commission receipt: the list of paid commission per producer and day, and the receipt page.
+#include "amountboxcheck.h"
 #include "modal.h"
 #include "testdb.h"
 #include "platform/listmodel.h"
+#include "platform/extenso.h"
 #include "platform/matrixpage.h"
 #include "platform/matrixpreview.h"
 #include "platform/sql.h"
@@ -259,6 +261,39 @@ private slots:
                 const double centre = item.x + item.width() / 2.0;
                 QVERIFY2(qAbs(centre - 49.5 * MatrixPage::ColumnUnits) <= 1.0, qPrintable(QString::number(centre)));
             }
+    }
+
+    // A large commission's words print whole inside the frame, not through it; the frame takes a line
+    // more for each further line of words, and what follows stays where it was.
+    void longAmountsInWordsStayInsideTheFrame_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("wordLines");
+        QTest::newRow("87.777,77") << 87777.77 << "A IMPORTANCIA DE: 87.777,77" << 2;
+        QTest::newRow("1.234.567,89") << 1234567.89 << "A IMPORTANCIA DE: 1.234.567,89" << 2;
+        QTest::newRow("999.999.999,99") << 999999999.99 << "A IMPORTANCIA DE: 999.999.999,99" << 2;
+        QTest::newRow("a reversal: menos 87.777,77") << -87777.77 << "A IMPORTANCIA DE: -87.777,77" << 2;
+    }
+    void longAmountsInWordsStayInsideTheFrame()
+    {
+        QFETCH(double, valor);
+        QFETCH(QString, label);
+        QFETCH(int, wordLines);
+        Sql::exec("delete from comissao_produtor");
+        pago(1, "05/03/2024", valor);
+        TfrmReciboComissao w;
+        w.show();
+        ModalAnswer yes(QMessageBox::Yes);
+        ModalAnswer cancel([](QWidget *d) { qobject_cast<MatrixPreview *>(d)->btnCancelar->click(); });
+        w.mnuImprimir->trigger();
+        QVERIFY(cancel.answered());
+        const MatrixPage &page = w.receipt();
+        const QString wrong = AmountBoxCheck::problem(page, 15, label, Extenso::amount(valor), wordLines);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(page.lineText(0, 21), QString("REFERENTE A:"));
+        for (int line = 15 + 3 + wordLines; line <= 20; ++line)
+            QCOMPARE(page.lineText(0, line), QString());
     }
 
     void eachLinePrintsItsOwnReceipt()

@@ -1,6 +1,7 @@
 // The clients registry: kinds of client, document checks, search, delete.
 #include "listwalk.h"
 #include "modal.h"
+#include "secondconnection.h"
 #include "registrytest.h"
 #include "testdb.h"
 #include "platform/listmodel.h"
@@ -22,6 +23,9 @@
 #include <QAbstractButton>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -423,6 +427,131 @@ private slots:
         }
         QCOMPARE(w.state(), RegistryWindow::Inserting);
         QCOMPARE(Sql::scalar("select count(*) from cadcliente where cliente = 'COPIA'").toInt(), 0);
+        w.btnCancelar()->click();
+    }
+
+    // Two workstations save the same document at once: both windows' checks pass (the other's row is not
+    // committed yet), the database takes the first and refuses the second, whose user reads the
+    // window's own warning, not the server's; the row stays pending.
+    void sameDocumentSavedAtOnceByTwoWorkstations_data() { duplicateDocuments_data(); }
+    void sameDocumentSavedAtOnceByTwoWorkstations()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, warning);
+        TestDb::reset();
+        TfrmCadastroClientes w(nullptr);
+        QVERIFY(show(w));
+        w.btnNovo()->click();
+        QTest::keyClicks(w.edtCliente, "NOSSO");
+        if (column == "cnpj")
+            w.rbJuridica->click();
+        QLineEdit *field = column == "cpf" ? w.edtCPF : column == "cnpj" ? static_cast<QLineEdit *>(w.edtCNPJ) : w.edtRG;
+        typeInto(field, typed);
+        leave(field, w.edtCliente); // free so far: no warning
+        QVERIFY(w.btnSalvar()->isEnabled());
+        const QString stored = column == "rg" ? typed : qobject_cast<MaskedEdit *>(field)->value();
+
+        // The other workstation: its insert in an open transaction, committed once this window's insert
+        // waits for it.
+        std::atomic<bool> ready{false}, sawWaiting{false};
+        QString failure;
+        std::thread other([&] {
+            try {
+                SecondConnection c;
+                c.exec("start transaction");
+                c.exec(QStringLiteral("insert into cadcliente (cliente, %1) values ('DELES', ?)").arg(column), {stored});
+                ready = true;
+                for (int i = 0; i < 400 && !sawWaiting; ++i) {
+                    sawWaiting = c.scalar("select count(*) from information_schema.processlist where id <> connection_id() "
+                                          "and info like 'insert into %cadcliente%'")
+                                     .toInt() > 0;
+                    if (!sawWaiting)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+                }
+                c.exec("commit");
+            } catch (const std::exception &e) {
+                failure = QString::fromUtf8(e.what());
+                ready = true;
+            }
+        });
+        while (!ready)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        {
+            ModalAnswer ok(QMessageBox::Ok);
+            w.btnSalvar()->click();
+            other.join();
+            QVERIFY(ok.answered());
+            QCOMPARE(ok.text(), warning);
+            QCOMPARE(ok.caption(), QString("Atenção"));
+        }
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(sawWaiting); // it was the database that refused, not the window's check
+        QCOMPARE(w.state(), RegistryWindow::Inserting);
+        QCOMPARE(w.edtCliente->text(), QString("NOSSO"));
+        QCOMPARE(Sql::scalar("select group_concat(cliente) from cadcliente").toString(), QString("DELES"));
+        w.btnCancelar()->click();
+    }
+
+    // Another workstation deletes or changes the client while this one changes it: Salvar says plainly
+    // that nothing was stored, in the error box; what the user typed stays on screen; nothing of the
+    // other workstation's work is undone or re-created.
+    void clientChangedOrDeletedByAnotherWorkstation_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("deleted") << "delete from cadcliente where codcli = 1" << "outro usuário o excluiu";
+        QTest::newRow("its address changed") << "update cadcliente set endereco = 'RUA DELES' where codcli = 1"
+                                             << "outro usuário o alterou";
+    }
+    void clientChangedOrDeletedByAnotherWorkstation()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, reason);
+        TfrmCadastroClientes w(nullptr);
+        QVERIFY(show(w));
+        change(w, "JOSE DA SILVA");
+        typeInto(w.edtEndereco, "RUA NOSSA");
+        SecondConnection().exec(meanwhile);
+        const QString theirs = Sql::scalar("select concat_ws('|', cliente, endereco) from cadcliente where codcli = 1").toString();
+        {
+            ModalAnswer error(QMessageBox::Ok);
+            w.btnSalvar()->click();
+            QVERIFY(error.answered());
+            QVERIFY2(error.text().contains("não foi gravado") && error.text().contains(reason), qPrintable(error.text()));
+            QCOMPARE(error.icon(), QMessageBox::Critical);
+        }
+        QCOMPARE(w.state(), RegistryWindow::Editing);
+        QCOMPARE(w.edtEndereco->text(), QString("RUA NOSSA"));
+        QCOMPARE(Sql::scalar("select concat_ws('|', cliente, endereco) from cadcliente where codcli = 1").toString(), theirs);
+        QCOMPARE(Sql::scalar("select count(*) from cadcliente").toInt(), meanwhile.startsWith("delete") ? 1 : 2);
+        w.btnCancelar()->click();
+        QCOMPARE(w.state(), RegistryWindow::Browsing);
+    }
+
+    // The memo stops at what its column holds (it took more, and the server refused it in English).
+    void notesStopAtTheirColumnsWidth()
+    {
+        TfrmCadastroClientes w(nullptr);
+        QVERIFY(show(w));
+        change(w, "JOSE DA SILVA");
+        w.pages()->setCurrentWidget(w.tsObservacoes);
+        w.memObs->setFocus();
+        w.memObs->insertPlainText(QString(990, 'x'));
+        QTest::keyClicks(w.memObs, "abcdefghijklmno");
+        QCOMPARE(w.memObs->toPlainText(), QString(990, 'x') + "abcdefghij");
+        w.memObs->insertPlainText(QString(5000, 'y')); // a paste
+        QCOMPARE(w.memObs->toPlainText().size(), 1000);
+        w.btnSalvar()->click();
+        QCOMPARE(w.state(), RegistryWindow::Browsing);
+        QCOMPARE(Sql::scalar("select char_length(obs) from cadcliente where codcli = 1").toInt(), 1000);
+        // Every bound text box of the record page stops at its column's width too.
+        change(w, "JOSE DA SILVA");
+        QCOMPARE(w.state(), RegistryWindow::Editing);
+        typeInto(w.edtCliente, QString(100, 'N'));
+        QCOMPARE(w.edtCliente->text().size(), 80);
+        typeInto(w.edtEndereco, QString(100, 'E'));
+        QCOMPARE(w.edtEndereco->text().size(), 50);
         w.btnCancelar()->click();
     }
 

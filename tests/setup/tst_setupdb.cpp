@@ -44,7 +44,7 @@ class TstSetupDb : public QObject
     // Runs the command with the private server's administrator, the answers given on its input.
     Outcome run(const QStringList &args, const QByteArray &answers)
     {
-        const AppSettings admin = TestDb::settings();
+        const AppSettings admin = TestDb::adminSettings();
         QProcess p;
         p.start(Setup, QStringList{"--socket", admin.socket, "--admin", admin.user, "--schema", Schema,
                                    "--config-dir", configDir()} + args);
@@ -62,9 +62,9 @@ class TstSetupDb : public QObject
     }
     static QByteArray answers(const QString &user, const QString &again)
     {
-        return (TestDb::settings().password + '\n' + user + '\n' + again + '\n').toUtf8();
+        return (TestDb::adminSettings().password + '\n' + user + '\n' + again + '\n').toUtf8();
     }
-    static void asAdmin() { Database::open(QStringLiteral("localhost"), QString(), TestDb::settings()); }
+    static void asAdmin() { Database::open(QStringLiteral("localhost"), QString(), TestDb::adminSettings()); }
     static bool databaseExists(const QString &name)
     {
         asAdmin();
@@ -124,7 +124,7 @@ private slots:
         const Outcome o = run({"--database", db, "--company", "Corretora Aurora Ltda", "--login", "gerente"},
                               answers("abc12", "abc12"));
         QVERIFY2(o.code == 0, qPrintable(o.err));
-        QVERIFY2(!(o.out + o.err).contains("abc12") && !(o.out + o.err).contains(TestDb::settings().password),
+        QVERIFY2(!(o.out + o.err).contains("abc12") && !(o.out + o.err).contains(TestDb::adminSettings().password),
                  qPrintable(o.out + o.err));
 
         // The database: utf8mb4, every table of the schema, the first rows.
@@ -132,9 +132,9 @@ private slots:
         QCOMPARE(Sql::scalar("select default_character_set_name from information_schema.schemata where schema_name = ?", {db})
                      .toString(),
                  QString("utf8mb4"));
-        Database::open(QStringLiteral("localhost"), TestDb::databaseName(), TestDb::settings());
+        Database::open(QStringLiteral("localhost"), TestDb::databaseName(), TestDb::adminSettings());
         QStringList expected = TestDb::tables();
-        Database::open(QStringLiteral("localhost"), db, TestDb::settings());
+        Database::open(QStringLiteral("localhost"), db, TestDb::adminSettings());
         QStringList made = TestDb::tables();
         expected.sort();
         made.sort();
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(line, db);
         const AppSettings written = AppSettings::load(QDir(configDir()).filePath("vendral.ini"));
         QCOMPARE(written.user, account("a"));
-        QCOMPARE(written.socket, TestDb::settings().socket);
+        QCOMPARE(written.socket, TestDb::adminSettings().socket);
         QVERIFY(written.password.size() >= 20);
 
         // The installed program's start: nothing beside it, the files in the user's folder; the first
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(Session::CodUsuarioLogado(), QString("1"));
         w.btnSair()->click();
         QVERIFY(w.ended());
-        Database::open(QStringLiteral("localhost"), db, TestDb::settings());
+        Database::open(QStringLiteral("localhost"), db, TestDb::adminSettings());
         QCOMPARE(Sql::scalar("select count(*) from login where usuario = 'GERENTE'").toInt(), 1);
         QCOMPARE(Sql::scalar("select cnpj from cadempresa").toString(), QString("00.000.000/0000-00"));
     }
@@ -220,7 +220,7 @@ private slots:
         QTest::newRow("passwords differ") << "" << b << answers("abc12", "abc13") << 1 << "não são iguais";
         QTest::newRow("password over 7 characters") << "" << b << answers("abcdefgh", "abcdefgh") << 1 << "de 1 a 7 caracteres";
         QTest::newRow("empty password") << "" << b << answers("", "") << 1 << "de 1 a 7 caracteres";
-        QTest::newRow("input ends early") << "" << b << (TestDb::settings().password + "\nabc12\n").toUtf8() << 1
+        QTest::newRow("input ends early") << "" << b << (TestDb::adminSettings().password + "\nabc12\n").toUtf8() << 1
                                           << "Faltou a senha do primeiro usuário";
         QTest::newRow("wrong administrator password") << "" << b << QByteArray("errada\nabc12\nabc12\n") << 1
                                                       << "Não foi possível conectar";
@@ -264,7 +264,7 @@ private slots:
         QVERIFY(o.out.isEmpty());
 
         if (situation == "table") {
-            Database::open(QStringLiteral("localhost"), db, TestDb::settings());
+            Database::open(QStringLiteral("localhost"), db, TestDb::adminSettings());
             QCOMPARE(TestDb::tables(), QStringList{"cadcliente"});
         } else {
             QVERIFY(!databaseExists(db));

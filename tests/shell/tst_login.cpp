@@ -1,6 +1,7 @@
 // The login dialog and the login command against the private server.
 #include "shellfixture.h"
 #include "data/session.h"
+#include "data/userstatements.h"
 #include "platform/passwordhash.h"
 #include "shell/statuspanels.h"
 #include "shell/tfrmprincipal.h"
@@ -14,15 +15,62 @@ class TstLogin : public QObject
     FakeServices fake;
     int perfilTodos = 0;
 
-    // A password whose AES_ENCRYPT under the configured key is valid UTF-8, so the text column can
-    // hold it (an older database may keep such values in a Latin-1 column).
-    QString senhaAes()
+    // A password whose AES_ENCRYPT under the configured key happens to be valid UTF-8: the only ones
+    // whose bytes a utf8mb4 column can hold as they are.
+    QString senhaAesUtf8()
     {
         return Sql::scalar(QStringLiteral(
                                "select concat('p', seq) from seq_1_to_200000 where cast(convert(aes_encrypt(concat('p', seq), ?) "
                                "using utf8mb4) as binary) = aes_encrypt(concat('p', seq), ?) limit 1"),
                            {Database::settings().aesKey, Database::settings().aesKey})
             .toString();
+    }
+
+    // The SQL expression that stores AES_ENCRYPT(password, key) in the form an older database brings:
+    // "latin1" (a Latin-1 column converted to utf8mb4: each byte one letter), "hex", or "bytes" as
+    // they are.
+    static QString aesForm(const QString &form)
+    {
+        if (form == "latin1")
+            return QStringLiteral("convert(aes_encrypt(?, ?) using latin1)");
+        if (form == "hex")
+            return QStringLiteral("hex(aes_encrypt(?, ?))");
+        return QStringLiteral("aes_encrypt(?, ?)");
+    }
+
+    // A user whose password is stored as `form`: "hash", "older hash", "clear", or one of aesForm()'s.
+    int createUserWith(const QString &login, const QString &form, const QString &password,
+                       const QString &status = QStringLiteral("S"))
+    {
+        if (form == "hash")
+            return Shell::createUser(login, PasswordHash::make(password), perfilTodos, status);
+        if (form == "older hash") // the older form's text for "ADMIN"
+            return Shell::createUser(login, QStringLiteral("pbk$WIkdZ3LxrxzV$1yZd5xelfXpd4ttrffNiQA0iVP2kwN4w"),
+                                     perfilTodos, status);
+        if (form == "clear")
+            return Shell::createUser(login, password, perfilTodos, status);
+        Sql::exec(QStringLiteral("insert into cadusuario (login, senha, perfil, status) values (?, %1, ?, ?)").arg(aesForm(form)),
+                  {login, password, Database::settings().aesKey, QString::number(perfilTodos), status});
+        return Sql::scalar("select max(codusur) from cadusuario").toInt();
+    }
+
+    static QString storedPassword(int codusur)
+    {
+        return Sql::scalar("select senha from cadusuario where codusur = ?", {codusur}).toString();
+    }
+
+    // Logs in on a fresh dialog; the outcome (0 while the dialog stays open).
+    int login(const QString &name, const QString &password, bool *warned = nullptr)
+    {
+        TfrmPrincipal w;
+        TLogin d(&w);
+        ModalAnswer aviso(QMessageBox::Ok);
+        if (!Shell::typeLogin(&d, name, password))
+            return -1;
+        w.applyLogin(d.loginResult());
+        if (warned)
+            *warned = aviso.answered();
+        return d.result();
     }
 
 private slots:
@@ -78,22 +126,30 @@ private slots:
         QCOMPARE(Sql::scalar("select count(*) from login").toInt(), 0);
     }
 
-    // The three stored forms; the first statement takes the password as typed, the second trimmed.
+    // The stored forms; the first statement takes the password as typed, the second trimmed. AES values
+    // of ordinary passwords, in each form an older database brings, log in.
     void passwordForms_data()
     {
-        QTest::addColumn<QString>("forma");    // how senha is stored: hash, aes, clara
-        QTest::addColumn<QString>("guardada"); // the password it is made from (aes: found at run time)
-        QTest::addColumn<QString>("digitada"); // typed; "<aes>" for the AES password
+        QTest::addColumn<QString>("forma");    // how senha is stored: see createUserWith()
+        QTest::addColumn<QString>("guardada"); // the password it is made from ("<utf8>": found at run time)
+        QTest::addColumn<QString>("digitada"); // typed
         QTest::addColumn<bool>("entra");
         QTest::newRow("hash") << "hash" << "SEGREDO" << "segredo" << true;
         QTest::newRow("hash, typed with a trailing blank") << "hash" << "SEGRED" << "segred " << true;
         QTest::newRow("hash, wrong") << "hash" << "SEGREDO" << "segred" << false;
-        QTest::newRow("AES") << "aes" << "" << "<aes>" << true;
-        QTest::newRow("AES, wrong") << "aes" << "" << "p0" << false;
-        QTest::newRow("clear text stored in upper case") << "clara" << "SEGREDO" << "segredo" << true;
-        QTest::newRow("clear text, typed with trailing blanks") << "clara" << "SEGR" << "segr  " << true;
-        QTest::newRow("clear text, wrong") << "clara" << "SEGREDO" << "segred" << false;
-        QTest::newRow("clear text, nothing typed") << "clara" << "SEGREDO" << "" << false;
+        QTest::newRow("older hash") << "older hash" << "ADMIN" << "admin" << true;
+        QTest::newRow("older hash, wrong") << "older hash" << "ADMIN" << "admim" << false;
+        for (const char *forma : {"latin1", "hex"}) {
+            for (const char *senha : {"segredo", "abc123", "x", "1234567", "maria", "a b"})
+                QTest::addRow("AES as %s: %s", forma, senha) << forma << senha << senha << true;
+            QTest::addRow("AES as %s, wrong", forma) << forma << "segredo" << "segred" << false;
+        }
+        QTest::newRow("AES as bytes") << "bytes" << "<utf8>" << "<utf8>" << true;
+        QTest::newRow("AES as bytes, wrong") << "bytes" << "<utf8>" << "p0" << false;
+        QTest::newRow("clear text stored in upper case") << "clear" << "SEGREDO" << "segredo" << true;
+        QTest::newRow("clear text, typed with trailing blanks") << "clear" << "SEGR" << "segr  " << true;
+        QTest::newRow("clear text, wrong") << "clear" << "SEGREDO" << "segred" << false;
+        QTest::newRow("clear text, nothing typed") << "clear" << "SEGREDO" << "" << false;
     }
     void passwordForms()
     {
@@ -101,16 +157,13 @@ private slots:
         QFETCH(QString, guardada);
         QFETCH(QString, digitada);
         QFETCH(bool, entra);
-        if (forma == "aes") {
-            const QString aes = senhaAes();
-            QVERIFY(!aes.isEmpty());
-            Sql::exec("insert into cadusuario (login, senha, perfil, status) values ('FULANO', aes_encrypt(?, ?), ?, 'S')",
-                      {aes, Database::settings().aesKey, QString::number(perfilTodos)});
-            if (digitada == "<aes>")
-                digitada = aes;
-        } else {
-            Shell::createUser("FULANO", forma == "hash" ? PasswordHash::make(guardada) : guardada, perfilTodos);
+        if (guardada == "<utf8>") {
+            guardada = senhaAesUtf8();
+            QVERIFY(!guardada.isEmpty());
+            if (digitada == "<utf8>")
+                digitada = guardada;
         }
+        createUserWith("FULANO", forma, guardada);
 
         TfrmPrincipal w;
         TLogin d(&w);
@@ -137,6 +190,126 @@ private slots:
             QVERIFY(Session::UsuarioLogado().isEmpty());
             QVERIFY(Session::QueryLogin().isEmpty());
         }
+    }
+
+    // Not a handful of lucky passwords: the AES value of every one of a few hundred ordinary passwords,
+    // stored as a migration from a Latin-1 column or as hexadecimal text, is found by the login's
+    // statement, and by no other password.
+    void aesFormsRoundTripForOrdinaryPasswords()
+    {
+        const QString key = Database::settings().aesKey;
+        for (const QString forma : {"latin1", "hex"}) {
+            TestDb::reset();
+            Sql::exec(QStringLiteral("insert into cadperfil (codperfil, perfil) values (1, 'P')"));
+            Sql::exec(QStringLiteral("insert into cadusuario (login, senha, perfil, status) select concat('U', seq), "
+                                     "%1, '1', 'S' from seq_1_to_300")
+                          .arg(aesForm(forma).replace(QStringLiteral("aes_encrypt(?, ?)"),
+                                                      QStringLiteral("aes_encrypt(concat('senha', seq), ?)"))),
+                      {key});
+            int found = 0, wrongFound = 0;
+            for (int i = 1; i <= 300; ++i) {
+                const QString user = QStringLiteral("U%1").arg(i);
+                found += Sql::exists(UserStatements::loginAsTyped(), {user, QStringLiteral("senha%1").arg(i), key});
+                wrongFound += Sql::exists(UserStatements::loginAsTyped(), {user, QStringLiteral("senha%1").arg(i + 1), key});
+            }
+            QCOMPARE(found, 300);
+            QCOMPARE(wrongFound, 0);
+        }
+    }
+
+    // After a successful login every stored form but a current hash is rewritten as one, of the password
+    // that logged in; it still logs in. A failed or refused login rewrites nothing.
+    void passwordIsRewrittenAtLogin_data()
+    {
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<QString>("guardada");
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("resultado");
+        QTest::addColumn<bool>("reescrita");
+        QTest::newRow("older hash") << "older hash" << "ADMIN" << "admin" << "S" << int(LoginResult::LoggedIn) << true;
+        QTest::newRow("AES as Latin-1") << "latin1" << "segredo" << "segredo" << "S" << int(LoginResult::LoggedIn) << true;
+        QTest::newRow("AES as hex") << "hex" << "segredo" << "segredo" << "S" << int(LoginResult::LoggedIn) << true;
+        QTest::newRow("clear text") << "clear" << "SEGREDO" << "segredo" << "S" << int(LoginResult::LoggedIn) << true;
+        QTest::newRow("clear text, typed with a trailing blank")
+            << "clear" << "SEGR" << "segr " << "S" << int(LoginResult::LoggedIn) << true;
+        QTest::newRow("current hash: kept") << "hash" << "SEGREDO" << "segredo" << "S" << int(LoginResult::LoggedIn)
+                                            << false;
+        QTest::newRow("wrong password") << "clear" << "SEGREDO" << "segred" << "S" << 0 << false;
+        QTest::newRow("inactive user") << "clear" << "SEGREDO" << "segredo" << "N" << int(LoginResult::Inactive)
+                                       << false;
+    }
+    void passwordIsRewrittenAtLogin()
+    {
+        QFETCH(QString, forma);
+        QFETCH(QString, guardada);
+        QFETCH(QString, digitada);
+        QFETCH(QString, status);
+        QFETCH(int, resultado);
+        QFETCH(bool, reescrita);
+        const int codigo = createUserWith("FULANO", forma, guardada, status);
+        const QString antes = storedPassword(codigo);
+        QCOMPARE(login("FULANO", digitada), resultado);
+        const QString depois = storedPassword(codigo);
+        if (!reescrita) {
+            QCOMPARE(depois, antes);
+            return;
+        }
+        QVERIFY(depois != antes);
+        QVERIFY2(depois.startsWith("pbkdf2_sha256$"), qPrintable(depois));
+        QVERIFY(!PasswordHash::needsRehash(depois));
+        QVERIFY(PasswordHash::verify(digitada.trimmed(), depois));
+        // The same password logs in again, now through the hash, and the hash stays.
+        QCOMPARE(login("FULANO", digitada), int(LoginResult::LoggedIn));
+        QCOMPARE(storedPassword(codigo), depois);
+    }
+
+    // Several users may share a login name (the users window does not refuse it): the login takes the
+    // first of them, by code, whose password matches, with that user's own status, rights and code; the
+    // password rewritten is that user's only.
+    void usersSharingALoginName_data()
+    {
+        QTest::addColumn<QString>("senha1");
+        QTest::addColumn<QString>("status1");
+        QTest::addColumn<QString>("senha2");
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<int>("resultado");
+        QTest::addColumn<int>("usuario"); // 1 or 2: whose code the login hands back; 0 none
+        QTest::newRow("the second's password") << "A" << "S" << "B" << "b" << int(LoginResult::LoggedIn) << 2;
+        QTest::newRow("the first's password") << "A" << "S" << "B" << "a" << int(LoginResult::LoggedIn) << 1;
+        QTest::newRow("the same password: the first") << "A" << "S" << "A" << "a" << int(LoginResult::LoggedIn) << 1;
+        QTest::newRow("neither") << "A" << "S" << "B" << "c" << 0 << 0;
+        QTest::newRow("the inactive first's password") << "A" << "N" << "B" << "a" << int(LoginResult::Inactive) << 1;
+        QTest::newRow("the active second's, beside an inactive first")
+            << "A" << "N" << "B" << "b" << int(LoginResult::LoggedIn) << 2;
+    }
+    void usersSharingALoginName()
+    {
+        QFETCH(QString, senha1);
+        QFETCH(QString, status1);
+        QFETCH(QString, senha2);
+        QFETCH(QString, digitada);
+        QFETCH(int, resultado);
+        QFETCH(int, usuario);
+        const int perfilNada = Shell::createProfile(QStringLiteral("N"), QStringLiteral("NADA"));
+        const int primeiro = createUserWith("FULANO", "clear", senha1, status1);
+        const int segundo = Shell::createUser("FULANO", senha2, perfilNada);
+        TfrmPrincipal w;
+        TLogin d(&w);
+        ModalAnswer aviso(QMessageBox::Ok);
+        QVERIFY(Shell::typeLogin(&d, "FULANO", digitada));
+        QCOMPARE(d.result(), resultado);
+        const int codigo = usuario == 1 ? primeiro : usuario == 2 ? segundo : 0;
+        QCOMPARE(d.loginResult().code, codigo ? QString::number(codigo) : QString());
+        if (resultado == LoginResult::LoggedIn) {
+            // That user's own rights: the second's profile grants nothing.
+            QCOMPARE(d.loginResult().rights.value("codusur").toInt(), codigo);
+            QCOMPARE(d.loginResult().rights.value("OpSeguros").toString(), QString(usuario == 1 ? "S" : "N"));
+        }
+        // Only the user logged in has a rewritten password.
+        const bool logged = resultado == LoginResult::LoggedIn;
+        QCOMPARE(PasswordHash::isHash(storedPassword(primeiro)), logged && usuario == 1);
+        QCOMPARE(PasswordHash::isHash(storedPassword(segundo)), logged && usuario == 2);
     }
 
     void wrongLoginCanBeRetried()

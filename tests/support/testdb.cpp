@@ -19,6 +19,22 @@ AppSettings TestDb::settings()
     return AppSettings::load(QStringLiteral(VENDRAL_BINARY_DIR "/") + AppSettings::fileName());
 }
 
+AppSettings TestDb::adminSettings()
+{
+    AppSettings s = settings();
+    QFile f(QStringLiteral(VENDRAL_SOURCE_DIR "/scripts/common.sh"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return s;
+    static const QRegularExpression assignment(QStringLiteral(R"re(^(DB_USER|DB_PASSWORD)="([^"]*)"\s*$)re"));
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = assignment.match(line);
+        if (!m.hasMatch())
+            continue;
+        (m.captured(1) == QLatin1String("DB_USER") ? s.user : s.password) = m.captured(2);
+    }
+    return s;
+}
+
 QString TestDb::databaseName()
 {
     QString name = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();

@@ -9,6 +9,9 @@ namespace TestDb {
 
 // The private server's settings, as the scripts wrote them beside the built program.
 AppSettings settings();
+// The same server with the scripts' administration account (DB_USER and DB_PASSWORD of
+// scripts/common.sh), for tests that create accounts: the program's own account cannot.
+AppSettings adminSettings();
 // Creates (or re-creates) the database "t_<program name>" from db/schema.sql and opens the shared
 // connection on it. Returns false, with the reason in *why, when the server cannot be reached.
 bool create(QString *why);
