@@ -26,6 +26,7 @@
 #include "reports/tfrmrelcomissaopendentecorretor.h"
 #include "reports/tfrmrelcomissoespagas.h"
 #include "reports/tfrmrelprodsintetico.h"
+#include "reports/tfrmrelrenovacoes.h"
 #include <QDialog>
 #include <QHash>
 
@@ -74,6 +75,7 @@ void registerAll()
         {QStringLiteral("RelComissoesPagas"), create<TfrmRelComissoesPagas>},
         {QStringLiteral("RelComissPendente"), create<TfrmRelComissaoGeral>},
         {QStringLiteral("RelAniversariantes"), create<TfrmRelacaoAniversariantes>},
+        {QStringLiteral("RelRenovacoes"), create<TfrmRelRenovacoes>},
         {QStringLiteral("RelComissPendenteCorretor"), create<TfrmRelComissaoPendenteCorretor>},
         {QStringLiteral("RelComissPagasCorretor"), create<TfrmRelComissaoPagaCorretor>},
     };

@@ -1,0 +1,54 @@
+#include "renewalreport.h"
+#include "platform/report/report.h"
+#include "reportpageheader.h"
+
+using V = ReportValue;
+
+void RenewalReport::definir(Report &r)
+{
+    const QString title = QStringLiteral("Renovações a Vencer");
+    r.setTitle(title);
+    r.setOrientation(Report::Landscape);
+    const double y = ReportPageHeader::add(
+        r, title,
+        {ReportPageHeader::pageOf(), "Impresso em: " + V::printDate() + " às " + V::printTime(),
+         "Usuário: " + V::param(QStringLiteral("USUARIO"))},
+        {"Fim de vigência de " + V::param(QStringLiteral("D1")) + " a " + V::param(QStringLiteral("D2")),
+         V::param(QStringLiteral("FILTROS"))});
+    struct Col {
+        QString title;
+        ReportValue value;
+        double x, w;
+        bool right;
+    };
+    // Millimetres across the 277 of the landscape page.
+    const QList<Col> cols = {
+        {QStringLiteral("Fim Vigência"), V::date(QStringLiteral("fimvigencia")), 0, 20, false},
+        {QStringLiteral("Dias"), V::field(QStringLiteral("dias")), 21, 9, true},
+        {QStringLiteral("Cliente"), V::field(QStringLiteral("cliente")), 32, 56, false},
+        {QStringLiteral("Telefones"), V::field(QStringLiteral("telefones")), 89, 46, false},
+        {QStringLiteral("Seguradora"), V::field(QStringLiteral("seguradora")), 136, 33, false},
+        {QStringLiteral("Ramo"), V::field(QStringLiteral("ramo")), 170, 24, false},
+        {QStringLiteral("Apólice"), V::field(QStringLiteral("apolice")), 195, 17, true},
+        {QStringLiteral("Prêmio Líq."), V::amount(QStringLiteral("premio_liq_total")), 213, 22, true},
+        {QStringLiteral("Produtor"), V::field(QStringLiteral("produtor")), 237, 26, false},
+        {QStringLiteral("Renov."), V::field(QStringLiteral("renovada")), 264, 13, false},
+    };
+    const ReportStyle b = ReportStyle().bold();
+    for (const Col &c : cols) {
+        r.pageHeader().text(c.x, y, c.w, c.title, c.right ? b.right() : b);
+        r.detail().text(c.x, 0, c.w, c.value, c.right ? ReportStyle().right() : ReportStyle());
+    }
+    r.pageHeader().rule(y + r.lineHeight() + 0.3);
+
+    const double h = r.lineHeight();
+    const ReportStyle right = ReportStyle().right();
+    r.summary()
+        .rule(0.5)
+        .text(180, 1.5, 55, "Qtde. de Apólices:", b)
+        .text(235, 1.5, 42, V::param(QStringLiteral("QTDE")), right)
+        .text(180, 1.5 + h, 55, "Já renovadas:", b)
+        .text(235, 1.5 + h, 42, V::param(QStringLiteral("RENOVADAS")), right)
+        .text(180, 1.5 + 2 * h, 55, "Total do Prêmio Líquido:", b)
+        .text(235, 1.5 + 2 * h, 42, V::param(QStringLiteral("SOMA")), right);
+}
