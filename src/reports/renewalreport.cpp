@@ -25,14 +25,14 @@ void RenewalReport::definir(Report &r)
     const QList<Col> cols = {
         {QStringLiteral("Fim Vigência"), V::date(QStringLiteral("fimvigencia")), 0, 20, false},
         {QStringLiteral("Dias"), V::field(QStringLiteral("dias")), 21, 9, true},
-        {QStringLiteral("Cliente"), V::field(QStringLiteral("cliente")), 32, 56, false},
-        {QStringLiteral("Telefones"), V::field(QStringLiteral("telefones")), 89, 46, false},
-        {QStringLiteral("Seguradora"), V::field(QStringLiteral("seguradora")), 136, 33, false},
-        {QStringLiteral("Ramo"), V::field(QStringLiteral("ramo")), 170, 24, false},
-        {QStringLiteral("Apólice"), V::field(QStringLiteral("apolice")), 195, 17, true},
-        {QStringLiteral("Prêmio Líq."), V::amount(QStringLiteral("premio_liq_total")), 213, 22, true},
-        {QStringLiteral("Produtor"), V::field(QStringLiteral("produtor")), 237, 26, false},
-        {QStringLiteral("Renov."), V::field(QStringLiteral("renovada")), 264, 13, false},
+        {QStringLiteral("Cliente"), V::field(QStringLiteral("cliente")), 32, 54, false},
+        {QStringLiteral("Telefones"), V::field(QStringLiteral("telefones")), 87, 43, false},
+        {QStringLiteral("Seguradora"), V::field(QStringLiteral("seguradora")), 131, 30, false},
+        {QStringLiteral("Ramo"), V::field(QStringLiteral("ramo")), 162, 22, false},
+        {QStringLiteral("Apólice"), V::field(QStringLiteral("apolice")), 185, 16, true},
+        {QStringLiteral("Prêmio Líq."), V::amount(QStringLiteral("premio_liq_total")), 202, 20, true},
+        {QStringLiteral("Produtor"), V::field(QStringLiteral("produtor")), 224, 41, false},
+        {QStringLiteral("Renov."), V::field(QStringLiteral("renovada")), 266, 11, false},
     };
     const ReportStyle b = ReportStyle().bold();
     for (const Col &c : cols) {
@@ -45,10 +45,10 @@ void RenewalReport::definir(Report &r)
     const ReportStyle right = ReportStyle().right();
     r.summary()
         .rule(0.5)
-        .text(180, 1.5, 55, "Qtde. de Apólices:", b)
-        .text(235, 1.5, 42, V::param(QStringLiteral("QTDE")), right)
-        .text(180, 1.5 + h, 55, "Já renovadas:", b)
-        .text(235, 1.5 + h, 42, V::param(QStringLiteral("RENOVADAS")), right)
-        .text(180, 1.5 + 2 * h, 55, "Total do Prêmio Líquido:", b)
-        .text(235, 1.5 + 2 * h, 42, V::param(QStringLiteral("SOMA")), right);
+        .text(200, 1.5, 45, "Qtde. de Apólices:", b)
+        .text(245, 1.5, 32, V::param(QStringLiteral("QTDE")), right)
+        .text(200, 1.5 + h, 45, "Já renovadas:", b)
+        .text(245, 1.5 + h, 32, V::param(QStringLiteral("RENOVADAS")), right)
+        .text(200, 1.5 + 2 * h, 45, "Total do Prêmio Líquido:", b)
+        .text(245, 1.5 + 2 * h, 32, V::param(QStringLiteral("SOMA")), right);
 }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QSqlRecord>
 #include <QTableView>
 #include <stdexcept>
 

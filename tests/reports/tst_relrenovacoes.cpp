@@ -43,9 +43,13 @@ struct Brokerage {
 // the same client, insurer and line starting 10 days after its end, one whose like policy starts 40
 // days after its end (not renewed), one ending in 30 days. Left out: one ending yesterday, one in 31
 // days, a deleted one. Neither a policy of another insurer nor a deleted one counts as a renewal.
+QSqlRecord rights(const QString &opSeguros);
+
+// The database emptied and filled; ADMIN logged in with the right to the policy window.
 Brokerage fill()
 {
     TestDb::reset();
+    TestSession::logIn(1, QStringLiteral("ADMIN"), rights(QStringLiteral("S")));
     Brokerage b;
     ReportData::corretor(QStringLiteral("CORRETORA"));
     b.alfa = ReportData::seguradora(QStringLiteral("ALFA SEGUROS"));
@@ -143,7 +147,6 @@ private slots:
         WindowTable::factory(QStringLiteral("OpSeguros")); // the windows by name, as the program has them
     }
     void cleanupTestCase() { SystemServices::setInstance(nullptr); }
-    void init() { TestSession::logIn(1, QStringLiteral("ADMIN"), rights(QStringLiteral("S"))); }
     void cleanup() { VERIFY_NO_UNEXPECTED_MODAL(); }
 
     // From the "Relatórios" menu's action, on today to today + 30 days: today's and the 30th day's
@@ -322,11 +325,16 @@ private slots:
             QTRY_COMPARE(dialog->directory().absolutePath(), QFileInfo(path).absolutePath());
             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
             QTRY_COMPARE(dialog->selectedFiles().value(0), path);
-            dialog->accept();
+            static_cast<QDialog *>(dialog)->accept();
         });
         w.btnImprimir->click();
         QVERIFY(choose.answered());
         QVERIFY(save.answered());
+        if (const QString keep = qEnvironmentVariable("REPORT_SAMPLE_DIR"); !keep.isEmpty()) {
+            QDir().mkpath(keep);
+            QFile::remove(QDir(keep).filePath("renovacoes.pdf"));
+            QFile::copy(path, QDir(keep).filePath("renovacoes.pdf"));
+        }
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
         QVERIFY(pdftotext.waitForFinished(30000));
@@ -337,7 +345,8 @@ private slots:
         QVERIFY(all.contains("Usuário: ADMIN"));
         QVERIFY(all.contains(QRegularExpression("15/03/2024\\s+0\\s+CLIENTE UM\\s+\\(32\\)3371-1234 / \\(32\\)9988-7766\\s+"
                                                 "ALFA SEGUROS\\s+AUTOMÓVEL\\s+1001\\s+100,10\\s+ANA PRODUTORA\\s+Não")));
-        QVERIFY(all.contains(QRegularExpression("25/03/2024\\s+10\\s+CLIENTE DOIS.*1003\\s+300,30\\s+BRUNO PRODUTOR\\s+Sim")));
+        QVERIFY2(all.contains(QRegularExpression("25/03/2024\\s+10\\s+CLIENTE DOIS.*1003\\s+300,30\\s+BRUNO PRODUTOR\\s+Sim")),
+                 qPrintable(all));
         QVERIFY(all.contains(QRegularExpression("Qtde. de Apólices:\\s+4")));
         QVERIFY(all.contains(QRegularExpression("Já renovadas:\\s+1")));
         QVERIFY(all.contains(QRegularExpression("Total do Prêmio Líquido:\\s+1.001,00")));
