@@ -161,7 +161,7 @@ private slots:
         auto login = Shell::armLogin("ADMIN", "admin");
         w.FormActivate();
         QVERIFY(login->answered());
-        QCOMPARE(habilitadas(w).size(), 26);
+        QCOMPARE(habilitadas(w).size(), 27);
         auto outro = Shell::armLogin("JOANA", "joana");
         w.actLogoff()->trigger();
         QVERIFY(outro->answered());
