@@ -21,7 +21,8 @@ struct RenewalFilter {
 //
 // A policy is renewed when the same client has a later policy (one whose cover ends after this one's)
 // with the same insurer and line whose cover starts within 30 days of this end of cover, before or
-// after it; a deleted policy renews nothing (its client code is 0).
+// after it; a deleted policy renews nothing (its client code is 0). The renewed policies of the selection
+// are found by one join (a derived table of their codes) rather than a subquery per policy.
 namespace RenewalStatements {
 
 // Fields: codseguros, fimvigencia, dias (days from `hoje` to the end of cover), cliente, telefones
