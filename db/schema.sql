@@ -191,8 +191,9 @@ CREATE TABLE cadcliente (
   codfunc           INT NULL,           -- producer looking after the client
   PRIMARY KEY (codcli),
   KEY ix_cadcliente_cliente (cliente),
-  KEY ix_cadcliente_cpf (cpf, cliente),   -- the policy list by CPF reads its order from here
-  KEY ix_cadcliente_cnpj (cnpj, cliente), -- and by CNPJ
+  KEY ix_cadcliente_nome_docs (cliente, codcli, cpf, cnpj), -- the clients' document filters in name order
+  KEY ix_cadcliente_cpf (cpf, cliente),   -- the policy list by CPF reads its order from here, and the clients'
+  KEY ix_cadcliente_cnpj (cnpj, cliente), -- CPF and CNPJ filters their longer prefixes
   KEY ix_cadcliente_rg (rg),
   -- the reports find a policy's client by code for its name or its existence: a narrow index rather
   -- than the whole row

@@ -77,13 +77,9 @@ Counters Counters::since(const Counters &before) const
     return d;
 }
 
-PageStatement pageStatement(const ListModel *model, int offset)
+PageStatement lastPage(const ListModel *model)
 {
-    PageStatement s;
-    s.sql = model->query() + QStringLiteral(" LIMIT ? OFFSET ?");
-    s.values = model->queryValues();
-    s.values << qlonglong(model->pageSize()) + 1 << qlonglong(offset);
-    return s;
+    return {model->lastPageStatement(), model->lastPageValues()};
 }
 
 double runAlone(const QString &sql, const QVariantList &values, long long *rows)

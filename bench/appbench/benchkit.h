@@ -51,13 +51,13 @@ struct Counters {
     Counters since(const Counters &before) const;
 };
 
-// A list's page statement exactly as ListModel runs it: its statement and values, then
-// " LIMIT ? OFFSET ?" with one row more than a page (which tells whether more follow).
+// The page statement a ListModel ran last, exactly as sent: its text and bound values (one row more
+// than a page, which tells whether more follow).
 struct PageStatement {
     QString sql;
     QVariantList values;
 };
-PageStatement pageStatement(const ListModel *model, int offset);
+PageStatement lastPage(const ListModel *model);
 
 // The same statement run alone on the shared connection: prepared, executed and every column of every
 // row read. Returns milliseconds; *rows gets the rows read.

@@ -41,14 +41,13 @@ int main(int argc, char **argv)
     const QCommandLineOption reps(QStringLiteral("reps"), QStringLiteral("Repetitions of each typing, opening and command [5]."), QStringLiteral("n"), QStringLiteral("5"));
     const QCommandLineOption reportReps(QStringLiteral("report-reps"), QStringLiteral("Runs of each large report [3]."), QStringLiteral("n"), QStringLiteral("3"));
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Client name typed one letter at a time [MARIA APARECIDA DA SILVA]."), QStringLiteral("text"), QStringLiteral("MARIA APARECIDA DA SILVA"));
-    const QCommandLineOption pages(QStringLiteral("scroll-pages"), QStringLiteral("fetchMore() calls on the whole client list [10]."), QStringLiteral("n"), QStringLiteral("10"));
     const QCommandLineOption employees(QStringLiteral("report-employees"), QStringLiteral("Employees of the employee list report [10000]."), QStringLiteral("n"), QStringLiteral("10000"));
     const QCommandLineOption clients(QStringLiteral("report-clients"), QStringLiteral("Client rows of the large report [50000]."), QStringLiteral("n"), QStringLiteral("50000"));
     const QCommandLineOption vendral(QStringLiteral("vendral"), QStringLiteral("The built program, for the start measurement [none: skipped]."), QStringLiteral("file"));
     const QCommandLineOption startRuns(QStringLiteral("start-runs"), QStringLiteral("Timed starts of the program [5]."), QStringLiteral("n"), QStringLiteral("5"));
     const QCommandLineOption workDir(QStringLiteral("workdir"), QStringLiteral("Folder for the PDFs and the program folder of the start [<build>/appbench-work]."), QStringLiteral("dir"), QStringLiteral(VENDRAL_BINARY_DIR "/appbench-work"));
-    const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Comma-separated parts to run: login,windows,search,scroll,reports,reportwindows,renewals,start [all]."), QStringLiteral("parts"));
-    parser.addOptions({database, settings, reps, reportReps, name, pages, employees, clients, vendral, startRuns, workDir, only});
+    const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Comma-separated parts to run: cold,login,windows,search,burst,scroll,reports,reportwindows,renewals,start [all but cold; cold first, on a server just started]."), QStringLiteral("parts"));
+    parser.addOptions({database, settings, reps, reportReps, name, employees, clients, vendral, startRuns, workDir, only});
     parser.process(app);
 
     Bench::Options o;
@@ -57,7 +56,6 @@ int main(int argc, char **argv)
     o.reps = std::max(1, parser.value(reps).toInt());
     o.reportReps = std::max(1, parser.value(reportReps).toInt());
     o.clientName = parser.value(name);
-    o.scrollPages = std::max(0, parser.value(pages).toInt());
     o.reportEmployees = std::max(1, parser.value(employees).toInt());
     o.reportClients = std::max(1, parser.value(clients).toInt());
     o.vendral = parser.value(vendral);
@@ -67,7 +65,8 @@ int main(int argc, char **argv)
     o.startWatch = QStringLiteral(VENDRAL_BINARY_DIR "/bench/vendral_startwatch");
     const QStringList parts = parser.isSet(only) ? parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts)
                                                  : QStringList{QStringLiteral("login"), QStringLiteral("windows"),
-                                                               QStringLiteral("search"), QStringLiteral("scroll"),
+                                                               QStringLiteral("search"), QStringLiteral("burst"),
+                                                               QStringLiteral("scroll"),
                                                                QStringLiteral("reports"), QStringLiteral("reportwindows"),
                                                                QStringLiteral("renewals"), QStringLiteral("start")};
     if (!QRegularExpression(QStringLiteral("^[A-Za-z0-9_]{1,64}$")).match(o.database).hasMatch()) {
@@ -94,6 +93,10 @@ int main(int argc, char **argv)
         // The main window the program would have (not shown): the login writes on it, windows are its children.
         TfrmPrincipal principal;
         const long long rssStart = Bench::vmRssKb();
+        if (parts.contains(QStringLiteral("cold"))) {
+            Bench::Counters::calibrate();
+            report += Bench::coldKeystrokes(o, &principal);
+        }
         if (parts.contains(QStringLiteral("login")) || parts.contains(QStringLiteral("start")))
             report += Bench::connectionAndLogin(o, &principal);
         else
@@ -102,6 +105,8 @@ int main(int argc, char **argv)
             report += Bench::windowOpening(o, &principal);
         if (parts.contains(QStringLiteral("search")))
             report += Bench::searchAsYouType(o, &principal);
+        if (parts.contains(QStringLiteral("burst")))
+            report += Bench::typingBursts(o, &principal);
         if (parts.contains(QStringLiteral("scroll")))
             report += Bench::scrollMemory(o, &principal);
         if (parts.contains(QStringLiteral("reports")))

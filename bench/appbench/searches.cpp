@@ -240,7 +240,7 @@ CaseResult measureTyping(const ListCase &c, int reps, TfrmPrincipal *principal, 
             const double shown = ms(t);
             const Counters did = Counters::now().since(before);
 
-            const PageStatement page = pageStatement(o.model, 0);
+            const PageStatement page = lastPage(o.model);
             long long aloneRows = 0;
             double alone = std::nan("");
             try {
@@ -298,7 +298,7 @@ QString searchAsYouType(const Options &options, TfrmPrincipal *principal)
         << "Each list open on its \"Listagem\" page; the text typed one letter at a time (`setText` on the search box), "
         << options.reps << " times. *Program*: from the keystroke until the list model holds its first page "
         << "(the search box's handler runs the statement synchronously); *painted*: until the grid has been repainted "
-        << "with it. *Alone*: the page statement the list ran (its statement + `LIMIT 201 OFFSET 0`), run alone right after. "
+        << "with it. *Alone*: the page statement the list ran (its first page by key, `LIMIT 201`), run alone right after. "
         << "p50/p95 over every keystroke of every repetition; *rows sent* and *statements*: the most the server sent "
         << "and ran for one keystroke (session counters). Target: keystroke to first screen ≤ 30 ms p95.\n\n";
     out << "| List | Typed | Keys | Program p50 | Program p95 | Painted p95 | Alone p50 | Alone p95 | Ratio p50 | Ratio p95 | Rows sent | Statements | Target |\n"
@@ -329,102 +329,6 @@ QString searchAsYouType(const Options &options, TfrmPrincipal *principal)
                 << " | " << thousands(k.rowsSent) << " | " << k.statements << " |\n";
     }
     out << "\n";
-    return text;
-}
-
-QString scrollMemory(const Options &options, TfrmPrincipal *principal)
-{
-    QString text;
-    QTextStream out(&text);
-#ifdef HAVE_CLIENTES
-    progress(QStringLiteral("scrolling the whole client list, %1 pages").arg(options.scrollPages));
-    ModalWatchdog watchdog;
-    const long long total = Sql::scalar(QStringLiteral("select count(*) from cadcliente")).toLongLong();
-
-    // Memory freed by the measurements before goes back to the system first, so that the growth below is
-    // what the list holds and not a reuse of freed memory.
-    SystemServices::instance().trimWorkingSet();
-    resetPeak();
-    const long long rssBeforeOpen = vmRssKb();
-    QElapsedTimer open;
-    open.start();
-    auto *w = new TfrmCadastroClientes(principal);
-    OpenList o = showRegistry(w);
-    const double openMs = ms(open);
-    o.box->setText(QString());
-    settle();
-    const long long rssOpen = vmRssKb();
-    const int firstRows = o.model->rowCount();
-
-    Samples program, alone;
-    std::vector<std::tuple<int, double, double, long long>> pages; // offset, program, alone, rows sent
-    for (int i = 0; i < options.scrollPages && o.model->canFetchMore(); ++i) {
-        const int offset = o.model->rowCount();
-        const PageStatement page = pageStatement(o.model, offset);
-        const Counters before = Counters::now();
-        QElapsedTimer t;
-        t.start();
-        o.model->fetchMore();
-        const double fetched = ms(t);
-        const Counters did = Counters::now().since(before);
-        const double a = runAlone(page.sql, page.values);
-        program.add(fetched);
-        alone.add(a);
-        pages.emplace_back(offset, fetched, a, did.rowsSent);
-    }
-    // The view scrolled to the end of what is loaded asks for the next page itself.
-    const int beforeScroll = o.model->rowCount();
-    o.grid->scrollToBottom();
-    waitForPaint(o.grid->viewport(), 2000);
-    settle();
-    const int afterScroll = o.model->rowCount();
-    const long long rssAfter = vmRssKb();
-    const long long peak = vmPeakKb();
-    const int loaded = o.model->rowCount();
-    const double kibPerRow = loaded > firstRows ? double(rssAfter - rssOpen) / double(loaded - firstRows) : 0.0;
-
-    out << "### Scrolling the whole client list: memory\n\n"
-        << "The clients window opened (" << fmtMs(openMs) << " ms), the search box emptied (the whole list of "
-        << thousands(total) << " clients, `select * from cadcliente order by cliente, codcli`), then `fetchMore()` called "
-        << options.scrollPages << " times and the grid scrolled to the bottom once (which fetched "
-        << (afterScroll - beforeScroll) << " more rows by itself). VmRSS from /proc/self/status.\n\n"
-        << "| | Rows loaded | VmRSS MiB |\n|---|--:|--:|\n"
-        << "| before opening the window | – | " << mib(rssBeforeOpen) << " |\n"
-        << "| window open, whole list, first page | " << thousands(firstRows) << " | " << mib(rssOpen) << " |\n"
-        << "| after the pages | " << thousands(loaded) << " | " << mib(rssAfter) << " |\n"
-        << "| peak (VmHWM) during all this | | " << mib(peak) << " |\n\n"
-        << "Growth: " << QString::number(kibPerRow, 'f', 2) << " KiB per loaded row ("
-        << mib(rssAfter - rssOpen) << " MiB for " << thousands(loaded - firstRows) << " rows); the memory follows the rows "
-        << "scrolled through, not the table: loading all " << thousands(total) << " rows this way would take about "
-        << mib(static_cast<long long>(kibPerRow * double(total))) << " MiB.\n\n"
-        << "Page times (one `fetchMore()`, 200 rows): program p50 " << fmtMs(program.p50()) << " ms, p95 "
-        << fmtMs(program.p95()) << " ms; the same page statements alone p50 " << fmtMs(alone.p50()) << " ms, p95 "
-        << fmtMs(alone.p95()) << " ms; ratio " << fmtRatio(program.p50(), alone.p50()) << ".\n\n"
-        << "| Offset | Program ms | Alone ms | Rows sent |\n|--:|--:|--:|--:|\n";
-    for (const auto &[offset, p, a, sent] : pages)
-        out << "| " << thousands(offset) << " | " << fmtMs(p) << " | " << fmtMs(a) << " | " << thousands(sent) << " |\n";
-    // How the offset paging grows deep in the list (the statement alone; the view would have to fetch every
-    // page before it to get there).
-    out << "\nThe same page statement alone, deeper in the list (OFFSET paging reads and drops every row before the page):\n\n"
-        << "| Offset | Alone ms |\n|--:|--:|\n";
-    for (long long offset : {10000LL, 100000LL, total / 2}) {
-        if (offset >= total)
-            continue;
-        Samples s;
-        const PageStatement page = pageStatement(o.model, int(offset));
-        for (int i = 0; i < (offset < 100000 ? 3 : 1); ++i)
-            s.add(runAlone(page.sql, page.values));
-        out << "| " << thousands(offset) << " | " << fmtMs(s.p50()) << " |\n";
-    }
-    for (const QString &box : watchdog.takeClosed())
-        out << "- message box closed: " << box << "\n";
-    out << "\n";
-    closeAndDelete(w);
-#else
-    Q_UNUSED(options);
-    Q_UNUSED(principal);
-    out << "### Scrolling the whole client list: memory\n\nNot measured: the clients window does not exist in this build.\n\n";
-#endif
     return text;
 }
 

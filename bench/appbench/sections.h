@@ -12,7 +12,6 @@ struct Options {
     int reps = 5;                 // repetitions of each typing, opening and command
     int reportReps = 3;           // repetitions of each large report
     QString clientName;           // typed in the clients' name search
-    int scrollPages = 10;         // fetchMore calls on the whole client list
     int reportEmployees = 10000;  // employees added (in a transaction rolled back) for the employee list
     int reportClients = 50000;    // client rows of the large report
     QString vendral;              // the program, for the start measurement (empty: skipped)
@@ -28,8 +27,12 @@ QString connectionAndLogin(const Options &options, TfrmPrincipal *principal);
 QString windowOpening(const Options &options, TfrmPrincipal *principal);
 // Search as you type in every registry list, one letter at a time.
 QString searchAsYouType(const Options &options, TfrmPrincipal *principal);
-// Memory and page times while scrolling the first screens of the whole client list.
+// Page times and memory while scrolling the whole client list to its end, and the jumps Home and End.
 QString scrollMemory(const Options &options, TfrmPrincipal *principal);
+// The first keystrokes of a connection (run right after the server started: cold).
+QString coldKeystrokes(const Options &options, TfrmPrincipal *principal);
+// Bursts of real key events at eight a second: the time from the last key until its rows are listed.
+QString typingBursts(const Options &options, TfrmPrincipal *principal);
 // Large reports laid out and written to PDF.
 QString largeReports(const Options &options);
 // The report windows' searches and printouts over a month and twelve months, beside their statements.

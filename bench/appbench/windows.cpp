@@ -310,7 +310,7 @@ QString windowOpening(const Options &options, TfrmPrincipal *principal)
                 for (ListModel *m : w->findChildren<ListModel *>()) {
                     if (m->query().isEmpty())
                         continue;
-                    const PageStatement page = pageStatement(m, 0);
+                    const PageStatement page = lastPage(m);
                     a += runAlone(page.sql, page.values);
                     listRows += m->rowCount();
                     ++lists;

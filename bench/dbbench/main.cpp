@@ -15,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -43,16 +44,23 @@ QStringList keystrokes(const QString &text, bool skipPunctuation, int maxCount =
     return out;
 }
 
-// A search statement of the program as one fetch of its list: the program's own statement (the list
-// adds the page's LIMIT), and the count of the rows it matches.
-TimedStatement searchStatement(const char *group, const QString &typed, const PrefixSearch &search, int limit)
+// A search statement of the program as one fetch of its list: the first page the list model reads
+// (the statement's first page, LIMIT bound), or the whole statement without a limit, and the count of
+// the rows it matches.
+TimedStatement searchStatement(const char *group, const QString &typed, const ListQuery &search, int limit)
 {
     TimedStatement s;
     s.group = group;
     s.typed = typed.isEmpty() ? std::string("(empty)") : typed.toStdString();
-    s.sql = limit > 0 ? search.sql + QStringLiteral(" limit %1").arg(limit) : search.sql;
     s.values = search.values;
-    s.countSql = QStringLiteral("select count(*) from (%1) matching").arg(search.sql);
+    if (limit > 0) {
+        s.sql = search.page({}, false);
+        s.values << limit;
+    } else {
+        s.sql = search.sql();
+    }
+    s.countSql = QStringLiteral("select count(*) from (%1) matching").arg(search.sql());
+    s.countValues = search.values;
     return s;
 }
 
@@ -65,12 +73,24 @@ void addClientSearches(const QString &name, int limit)
     for (const QString &typed : keystrokes(name, false))
         add("Client by name", "cliente", typed);
 
+    // The document filters as the program reads them (the statement's shape chosen by what was typed),
+    // and the plain statement they replace (the same rows in the same order), for the short prefixes.
+    auto plain = [&](const char *group, const char *column, const QString &typed) {
+        statements().push_back(searchStatement(group, typed,
+                                               PrefixSearch::build(ClientStatements::Select, QLatin1String(column), typed,
+                                                                   ClientStatements::Order),
+                                               limit));
+    };
     const QString cpf = Sql::scalar(QStringLiteral("select cpf from cadcliente where cpf is not null order by codcli limit 1")).toString();
     for (const QString &typed : keystrokes(cpf, true))
         add("Client by CPF", "cpf", typed);
+    for (const QString &typed : keystrokes(cpf, true, 3))
+        plain("Client by CPF, plain statement", "cpf", typed);
     const QString cnpj = Sql::scalar(QStringLiteral("select cnpj from cadcliente where cnpj is not null order by codcli limit 1")).toString();
     for (const QString &typed : keystrokes(cnpj, true))
         add("Client by CNPJ", "cnpj", typed);
+    for (const QString &typed : keystrokes(cnpj, true, 3))
+        plain("Client by CNPJ, plain statement", "cnpj", typed);
 }
 
 void addInsurerSearches()
@@ -111,20 +131,46 @@ void addFullLists(int screen)
         s.heavy = heavy;
         statements().push_back(s);
     };
-    const QString all = ClientStatements::search(QStringLiteral("cliente"), QString()).sql;
+    const QString all = ClientStatements::search(QStringLiteral("cliente"), QString()).sql();
     add("Client list", QStringLiteral("whole result fetched"), all, -1, true);
     add("Client list", QStringLiteral("no limit, %1 rows read").arg(screen), all, screen, true);
     add("Client list", QStringLiteral("limit %1 (one screen)").arg(screen), all + QStringLiteral(" limit %1").arg(screen), -1, false);
     TimedStatement m;
     m.group = "Client by name";
     m.typed = "M, no limit, whole result fetched";
-    const PrefixSearch byName = ClientStatements::search(QStringLiteral("cliente"), QStringLiteral("M"));
-    m.sql = byName.sql;
+    const ListQuery byName = ClientStatements::search(QStringLiteral("cliente"), QStringLiteral("M"));
+    m.sql = byName.sql();
     m.values = byName.values;
     m.heavy = true;
     statements().push_back(m);
-    add("Insurer list", QStringLiteral("whole result fetched"), InsurerStatements::search(QString()).sql, -1, false);
-    add("Employee list", QStringLiteral("whole result fetched"), EmployeeStatements::search(QString(), EmployeeStatements::All).sql, -1, false);
+    add("Insurer list", QStringLiteral("whole result fetched"), InsurerStatements::search(QString()).sql(), -1, false);
+    add("Employee list", QStringLiteral("whole result fetched"), EmployeeStatements::search(QString(), EmployeeStatements::All).sql(), -1, false);
+
+    // A page deep in the whole client list: by key after the row at that depth (what the list model
+    // reads), and by OFFSET (what it read before); the last page read backwards (End).
+    const long long total = Sql::scalar(QStringLiteral("select count(*) from cadcliente")).toLongLong();
+    for (const int percent : {10, 50, 100}) {
+        const long long offset = std::max<long long>(0, total * percent / 100 - 200);
+        QSqlQuery at = Sql::exec(all + QStringLiteral(" limit 1 offset ?"), {offset});
+        if (!at.next())
+            continue;
+        TimedStatement k;
+        k.group = "Client list page at depth";
+        k.typed = QStringLiteral("%1 %: by key").arg(percent).toStdString();
+        k.sql = all.section(QStringLiteral(" order by"), 0, 0)
+            + QStringLiteral(" where (cliente > ? or (cliente = ? and codcli > ?)) order by cliente, codcli limit 201");
+        k.values = {at.value(QStringLiteral("cliente")), at.value(QStringLiteral("cliente")), at.value(QStringLiteral("codcli"))};
+        statements().push_back(k);
+        TimedStatement o;
+        o.group = "Client list page at depth";
+        o.typed = QStringLiteral("%1 %: by offset %2").arg(percent).arg(offset).toStdString();
+        o.sql = all + QStringLiteral(" limit 201 offset ?");
+        o.values = {offset};
+        o.heavy = true;
+        statements().push_back(o);
+    }
+    add("Client list page at depth", QStringLiteral("End: the last page, reversed order"),
+        all.section(QStringLiteral(" order by"), 0, 0) + QStringLiteral(" order by cliente desc, codcli desc limit 201"), -1, false);
 }
 
 void registerAll(int repetitions, int heavyRepetitions)

@@ -38,7 +38,7 @@ long long TimedStatement::matching() const
 {
     if (countSql.isEmpty())
         return -1;
-    return Sql::scalar(countSql, values, QStringLiteral("counting ") + QString::fromStdString(group)).toLongLong();
+    return Sql::scalar(countSql, countValues, QStringLiteral("counting ") + QString::fromStdString(group)).toLongLong();
 }
 
 std::vector<Measurement> &measurements()

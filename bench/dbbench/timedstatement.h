@@ -13,6 +13,7 @@ struct TimedStatement {
     QString sql;
     QVariantList values;
     QString countSql;         // counts the rows the condition matches without the limit (empty: not counted)
+    QVariantList countValues; // bound to countSql
     int readRows = -1;
     bool heavy = false;       // fetches a large result: fewer repetitions
     int repetitions = 0;      // timed runs when set (> 0), instead of the run's figure for its kind

@@ -1,6 +1,6 @@
 #include "employeestatements.h"
 
-PrefixSearch EmployeeStatements::search(const QString &typed, Kind kind)
+ListQuery EmployeeStatements::search(const QString &typed, Kind kind)
 {
     QStringList conditions;
     if (kind == Active)

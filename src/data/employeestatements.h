@@ -8,13 +8,13 @@ namespace EmployeeStatements {
 
 inline const QString Select = QStringLiteral("select * from cadfunc");
 // By name; the key breaks ties between equal names.
-inline const QString Order = QStringLiteral("order by nome, codfunc");
+inline const QList<ListQuery::OrderColumn> Order = {"nome", "codfunc"};
 // Every employee, by name: the producers' look-up list.
 inline const QString LookUp = QStringLiteral("select * from cadfunc order by nome, codfunc");
 
 // Which employees a list shows.
 enum Kind { Active, Inactive, All };
 // The employees of `kind` whose name begins with `typed`; all of that kind when nothing is typed.
-PrefixSearch search(const QString &typed, Kind kind);
+ListQuery search(const QString &typed, Kind kind);
 
 }

@@ -1,6 +1,6 @@
 #include "insurerstatements.h"
 
-PrefixSearch InsurerStatements::search(const QString &typed)
+ListQuery InsurerStatements::search(const QString &typed)
 {
     return PrefixSearch::build(Select, QStringLiteral("seguradora"), typed, Order);
 }

@@ -8,9 +8,9 @@ namespace InsurerStatements {
 
 inline const QString Select = QStringLiteral("select * from cadseguradora");
 // By name; the key breaks ties between equal names.
-inline const QString Order = QStringLiteral("order by seguradora, codseguradora");
+inline const QList<ListQuery::OrderColumn> Order = {"seguradora", "codseguradora"};
 
 // The insurers whose name begins with `typed`; every insurer when nothing is typed.
-PrefixSearch search(const QString &typed);
+ListQuery search(const QString &typed);
 
 }

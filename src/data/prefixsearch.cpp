@@ -1,20 +1,16 @@
 #include "prefixsearch.h"
 #include "platform/sql.h"
 
-PrefixSearch PrefixSearch::build(const QString &select, const QString &column, const QString &typed,
-                                 const QString &orderBy, const QStringList &conditions)
+ListQuery PrefixSearch::build(const QString &select, const QString &column, const QString &typed,
+                              const QList<ListQuery::OrderColumn> &order, const QStringList &conditions)
 {
-    PrefixSearch s;
-    QStringList where;
+    ListQuery q;
+    q.select = select;
     if (!typed.isEmpty()) {
-        where << column + QStringLiteral(" like ?") + Sql::likeEscape();
-        s.values << Sql::likePrefix(typed);
+        q.conditions << column + QStringLiteral(" like ?") + Sql::likeEscape();
+        q.values << Sql::likePrefix(typed);
     }
-    where << conditions;
-    s.sql = select;
-    if (!where.isEmpty())
-        s.sql += QStringLiteral(" where ") + where.join(QStringLiteral(" and "));
-    if (!orderBy.isEmpty())
-        s.sql += QLatin1Char(' ') + orderBy;
-    return s;
+    q.conditions << conditions;
+    q.order = order;
+    return q;
 }

@@ -1,20 +1,17 @@
 #pragma once
+#include "platform/listquery.h"
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 // The list statement behind every search box: the rows whose column begins with the typed text, the
 // text taken literally (a "%", "_" or "\" typed is searched for, never a wildcard) and bound, never
 // spliced into the statement.
-struct PrefixSearch
-{
-    QString sql;         // with "?" placeholders
-    QVariantList values; // bound in order
+namespace PrefixSearch {
 
-    // "<select> [where <column> like ? ESCAPE '\\'] [and|where <conditions>...] [<orderBy>]": an empty
-    // text puts no condition on the column. `conditions` are fixed texts of the program (never typed
-    // values); `orderBy` ("order by cliente, codcli") should end with the table's key, so that the
-    // pages of a list follow each other.
-    static PrefixSearch build(const QString &select, const QString &column, const QString &typed,
-                              const QString &orderBy, const QStringList &conditions = {});
-};
+// "<select> [where <column> like ? ESCAPE '\\'] [and <conditions>...]" in `order`: an empty text puts
+// no condition on the column. `conditions` are fixed texts of the program (never typed values);
+// `order` ends with the table's key, so that the list can be read page by page by key.
+ListQuery build(const QString &select, const QString &column, const QString &typed,
+                const QList<ListQuery::OrderColumn> &order, const QStringList &conditions = {});
+
+}

@@ -1,5 +1,6 @@
 #include "registrywindow.h"
 #include "forms.h"
+#include "searchasyoutype.h"
 #include "platform/messages.h"
 #include "platform/recordbinder.h"
 #include "platform/recordtable.h"
@@ -64,7 +65,7 @@ void RegistryWindow::buildScreen()
     searchRow->addWidget(m_edtPesquisa, 1);
     listPage->addWidget(m_pnlPesquisa);
     m_pnlPesquisa->setVisible(!m_config.searchPrompt.isEmpty());
-    connect(m_edtPesquisa, &QLineEdit::textChanged, this, &RegistryWindow::refreshList);
+    m_typing = new SearchAsYouType(m_edtPesquisa, [this] { refreshList(); });
 
     m_grid = new QTableView(m_tsListagem);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
@@ -98,15 +99,14 @@ QLineEdit *RegistryWindow::buildCodeAndNamePage(const QString &caption, const ch
     return edt;
 }
 
-PrefixSearch RegistryWindow::searchStatement(const QString &typed) const
+ListQuery RegistryWindow::searchStatement(const QString &typed) const
 {
     return PrefixSearch::build(m_config.listSelect, m_config.nameColumn, typed, m_config.orderBy);
 }
 
 void RegistryWindow::search()
 {
-    const PrefixSearch s = searchStatement(m_edtPesquisa->text());
-    m_list->setQuery(s.sql, s.values);
+    m_list->setQuery(searchStatement(m_edtPesquisa->text()));
 }
 
 void RegistryWindow::refreshList()

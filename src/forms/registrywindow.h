@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class SearchAsYouType;
 class QWidget;
 class RecordBinder;
 class RecordTable;
@@ -18,7 +19,9 @@ class RecordTable;
 // The common registry window: a toolbar "Novo", "Alterar", "Salvar", "Cancelar", "Excluir", "Sair",
 // a record page "Detalhes" bound to one row of the registry table, and a list page "Listagem" with a
 // search box ("Edit1") that re-runs the list on every change (the typed text as a literal prefix of the
-// name column) over a grid ("DBGrid1") whose rows open on double click or Enter.
+// name column) over a grid ("DBGrid1") whose rows open on double click or Enter. The list is read by
+// key (ListModel), so it is as quick at its end as at its start; slow searches never queue up behind
+// each other while the user types (SearchAsYouType).
 //
 // A registry supplies its differences: the table and its columns, the list's columns and order, the
 // prompt, the record page's controls (bound through binder()), the defaults of a new row, and its
@@ -60,7 +63,7 @@ public:
         QString keyColumn;
         QString nameColumn;   // searched by prefix
         QString listSelect;   // "select * from cadramos"
-        QString orderBy;      // "order by ramo, codramo": ends with the key
+        QList<ListQuery::OrderColumn> orderBy; // {"ramo", "codramo"}: ends with the key
         QString searchPrompt; // empty: no search panel
         QList<ListModel::Column> gridColumns;
         DeleteRule deleteRule;
@@ -101,6 +104,8 @@ public:
     void search();
     // search(), an error shown over the window rather than thrown.
     void refreshList();
+    // The search box's typing, which runs refreshList().
+    SearchAsYouType *typing() const { return m_typing; }
 
 protected:
     // Call at the end of the derived constructor, after the record page is built: runs the list,
@@ -108,7 +113,7 @@ protected:
     void initialize();
 
     // The list statement for the typed text; by default the name column's literal prefix.
-    virtual PrefixSearch searchStatement(const QString &typed) const;
+    virtual ListQuery searchStatement(const QString &typed) const;
     // The defaults of a new row (after RecordTable::insert()).
     virtual void setDefaults() {}
     // The question of the delete rule answered No.
@@ -148,6 +153,7 @@ private:
     QLabel *m_lblPrompt = nullptr;
     QLineEdit *m_edtPesquisa = nullptr;
     QTableView *m_grid = nullptr;
+    SearchAsYouType *m_typing = nullptr;
     QPushButton *m_btnNovo = nullptr;
     QPushButton *m_btnAlterar = nullptr;
     QPushButton *m_btnSalvar = nullptr;

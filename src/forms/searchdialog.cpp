@@ -1,6 +1,7 @@
 #include "searchdialog.h"
 #include "data/prefixsearch.h"
 #include "forms/forms.h"
+#include "forms/searchasyoutype.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ SearchDialog::SearchDialog(const Config &config, QWidget *owner) : TfrmModelo(ow
     ListModel::setupView(DBGrid1, qryLista);
     conteudo->addWidget(DBGrid1, 1);
 
-    connect(Edit1, &QLineEdit::textChanged, this, &SearchDialog::Edit1Change);
+    new SearchAsYouType(Edit1, [this] { Edit1Change(); });
     connect(DBGrid1, &QTableView::doubleClicked, this, &SearchDialog::escolher);
     // The base window has moved the focus on already; Enter in the grid chooses.
     Forms::enterOpens(DBGrid1, [this] { escolher(); });
@@ -55,10 +56,9 @@ SearchDialog::SearchDialog(const Config &config, QWidget *owner) : TfrmModelo(ow
 
 void SearchDialog::Edit1Change()
 {
-    const PrefixSearch s = PrefixSearch::build(m_config.select, m_config.nameColumn, Edit1->text(),
-                                               QStringLiteral("order by %1, %2").arg(m_config.nameColumn, m_config.keyColumn));
     try {
-        qryLista->setQuery(s.sql, s.values);
+        qryLista->setQuery(PrefixSearch::build(m_config.select, m_config.nameColumn, Edit1->text(),
+                                               {m_config.nameColumn, m_config.keyColumn}));
         if (qryLista->rowCount() > 0)
             DBGrid1->setCurrentIndex(qryLista->index(0, 0));
     } catch (const std::exception &e) {

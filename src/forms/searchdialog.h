@@ -10,7 +10,8 @@ class QPushButton;
 class QTableView;
 
 // The search dialog: a prompt, an upper-case search box (Edit1) that runs the list again on every
-// change with the typed text as a literal prefix of the name column (ordered by name, then key), the
+// change with the typed text as a literal prefix of the name column (ordered by name, then key, read
+// by key page by page; keys waiting behind a slow search are gathered: SearchAsYouType), the
 // grid, and "Sair". A row is chosen by a double click or Enter in the grid (and, where the
 // configuration says so, Enter anywhere or a double click on the dialog's free area); the dialog hands
 // the row to chosen() and closes. A choice on an empty list hands an empty record.

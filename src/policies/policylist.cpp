@@ -129,8 +129,8 @@ void PolicyList::setFiltro(PolicyListQuery::Filter filtro)
 
 void PolicyList::pesquisar()
 {
-    const PrefixSearch s = PolicyListQuery::build(m_filtro, edtPesquisa->text());
-    qryLista->setQuery(s.sql, s.values);
+    const ListQuery q = PolicyListQuery::build(m_filtro, edtPesquisa->text());
+    qryLista->setQuery(q.sql(), q.values);
 }
 
 void PolicyList::atualizar()

@@ -26,10 +26,14 @@ const QString Join = QStringLiteral("cadcliente.codcli=cadseguros.codcli");
 constexpr qint64 IntMin = std::numeric_limits<qint32>::min();
 constexpr qint64 IntMax = std::numeric_limits<qint32>::max();
 
-PrefixSearch integerSearch(const QString &column, const char *index, const QString &typed, const QString &orderBy)
+ListQuery integerSearch(const QString &column, const char *index, const QString &typed,
+                        const QList<ListQuery::OrderColumn> &order)
 {
-    PrefixSearch s;
-    QStringList where = {Join};
+    ListQuery s;
+    s.select = byPolicy(index);
+    s.order = order;
+    QStringList &where = s.conditions;
+    where << Join;
     if (typed.isEmpty()) {
         where << column + QStringLiteral(" is not null");
     } else {
@@ -41,7 +45,6 @@ PrefixSearch integerSearch(const QString &column, const char *index, const QStri
         }
         where << (any.isEmpty() ? QStringLiteral("1=0") : QLatin1Char('(') + any.join(QStringLiteral(" or ")) + QLatin1Char(')'));
     }
-    s.sql = byPolicy(index) + QStringLiteral(" where ") + where.join(QStringLiteral(" and ")) + QLatin1Char(' ') + orderBy;
     return s;
 }
 
@@ -69,37 +72,37 @@ QString PolicyListQuery::label(Filter filter)
     return QString();
 }
 
-PrefixSearch PolicyListQuery::build(Filter filter, const QString &typed)
+ListQuery PolicyListQuery::build(Filter filter, const QString &typed)
 {
     switch (filter) {
     case NomeCliente:
         return PrefixSearch::build(byClient("ix_cadcliente_cliente"), QStringLiteral("cadcliente.cliente"), typed,
-                                   QStringLiteral("order by cadcliente.cliente,cadcliente.codcli"), {Join});
+                                   {"cadcliente.cliente", "cadcliente.codcli"}, {Join});
     case CPF:
         return PrefixSearch::build(byClient("ix_cadcliente_cpf"), QStringLiteral("cadcliente.cpf"), typed,
-                                   QStringLiteral("order by cadcliente.cpf,cadcliente.cliente,cadcliente.codcli"), {Join});
+                                   {"cadcliente.cpf", "cadcliente.cliente", "cadcliente.codcli"}, {Join});
     case CNPJ:
         return PrefixSearch::build(byClient("ix_cadcliente_cnpj"), QStringLiteral("cadcliente.cnpj"), typed,
-                                   QStringLiteral("order by cadcliente.cnpj,cadcliente.cliente,cadcliente.codcli"), {Join});
+                                   {"cadcliente.cnpj", "cadcliente.cliente", "cadcliente.codcli"}, {Join});
     case Placa:
         return PrefixSearch::build(byPolicy("ix_cadseguros_placa"), QStringLiteral("cadseguros.placa"), typed,
-                                   QStringLiteral("order by cadseguros.placa,cadseguros.dtcadastro,cadseguros.codseguros"),
+                                   {"cadseguros.placa", "cadseguros.dtcadastro", "cadseguros.codseguros"},
                                    {Join});
     case Chassi:
         return PrefixSearch::build(byPolicy("ix_cadseguros_chassi"), QStringLiteral("cadseguros.chassi"), typed,
-                                   QStringLiteral("order by cadseguros.chassi,cadseguros.dtcadastro,cadseguros.codseguros"),
+                                   {"cadseguros.chassi", "cadseguros.dtcadastro", "cadseguros.codseguros"},
                                    {Join});
     case Apolice:
         return integerSearch(QStringLiteral("cadseguros.apolice"), "ix_cadseguros_apolice", typed,
-                             QStringLiteral("order by cadseguros.apolice,cadseguros.dtcadastro,cadseguros.codseguros"));
+                             {"cadseguros.apolice", "cadseguros.dtcadastro", "cadseguros.codseguros"});
     case Proposta:
         return PrefixSearch::build(byPolicy("uq_cadseguros_proposta_item"), QStringLiteral("cadseguros.proposta"), typed,
-                                   QStringLiteral("order by cadseguros.proposta,cadseguros.numitem"),
+                                   {"cadseguros.proposta", "cadseguros.numitem"},
                                    {Join});
     case NumSequencia:
-        return integerSearch(QStringLiteral("cadseguros.codseguros"), "PRIMARY", typed, QStringLiteral("order by cadseguros.codseguros"));
+        return integerSearch(QStringLiteral("cadseguros.codseguros"), "PRIMARY", typed, {"cadseguros.codseguros"});
     }
-    return PrefixSearch::build(byClient("ix_cadcliente_cliente"), QStringLiteral("cadcliente.cliente"), typed, QString(), {Join});
+    return PrefixSearch::build(byClient("ix_cadcliente_cliente"), QStringLiteral("cadcliente.cliente"), typed, {}, {Join});
 }
 
 QList<QPair<qint64, qint64>> PolicyListQuery::integerPrefixRanges(const QString &typed, qint64 min, qint64 max)

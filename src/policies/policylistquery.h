@@ -29,7 +29,9 @@ enum Filter { NomeCliente, CPF, CNPJ, Placa, Chassi, Apolice, Proposta, NumSeque
 QStringList filterCaptions();
 // The label over the search box for a filter ("Digite o nome do cliente:", ...).
 QString label(Filter filter);
-PrefixSearch build(Filter filter, const QString &typed);
+// Read in plain mode (ListModel::setQuery(q.sql(), q.values)): for the client filters the policies of
+// one client follow the join's index, an order the statement does not write, so it cannot be read by key.
+ListQuery build(Filter filter, const QString &typed);
 
 // The ranges [first, last] of the integers between `min` and `max` whose decimal text begins with
 // `typed`, ascending: what "column LIKE 'typed%'" selects from an integer column. None when no integer

@@ -304,7 +304,7 @@ void TfrmCadastroClientes::edtlocalizaclienteExit()
     searchBox()->setEnabled(false);
 }
 
-PrefixSearch TfrmCadastroClientes::searchStatement(const QString &typed) const
+ListQuery TfrmCadastroClientes::searchStatement(const QString &typed) const
 {
     static const QStringList columns = {QStringLiteral("cliente"), QStringLiteral("cpf"), QStringLiteral("cnpj")};
     return ClientStatements::search(columns.at(m_filter), typed);

@@ -78,7 +78,7 @@ public:
     void rgTipoFJClick();
 
 protected:
-    PrefixSearch searchStatement(const QString &typed) const override;
+    ListQuery searchStatement(const QString &typed) const override;
     void setDefaults() override;
     void deleteDeclined() override;
     bool beforeSave() override;

@@ -17,7 +17,7 @@ RegistryWindow::Config configuration()
     c.keyColumn = QStringLiteral("codcorretor");
     c.nameColumn = QStringLiteral("corretor");
     c.listSelect = QStringLiteral("select * from cadcorretor");
-    c.orderBy = QStringLiteral("order by corretor, codcorretor");
+    c.orderBy = {"corretor", "codcorretor"};
     // No search panel.
     c.gridColumns = {{QStringLiteral("codcorretor"), QStringLiteral("Código"), ListModel::Integer, 70},
                      {QStringLiteral("corretor"), QStringLiteral("Corretor"), ListModel::Text, 600}};

@@ -281,7 +281,7 @@ bool TfrmCadastroDeFuncionarios::applyKind(int kind)
     return true;
 }
 
-PrefixSearch TfrmCadastroDeFuncionarios::searchStatement(const QString &typed) const
+ListQuery TfrmCadastroDeFuncionarios::searchStatement(const QString &typed) const
 {
     return EmployeeStatements::search(typed, m_kind);
 }

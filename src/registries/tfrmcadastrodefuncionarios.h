@@ -79,7 +79,7 @@ public:
     void rgRecebeComissaoClick();
 
 protected:
-    PrefixSearch searchStatement(const QString &typed) const override;
+    ListQuery searchStatement(const QString &typed) const override;
     void setDefaults() override;
     bool beforeSave() override;
     void afterSave() override;

@@ -9,7 +9,7 @@ RegistryWindow::Config configuration()
     c.keyColumn = QStringLiteral("codramo");
     c.nameColumn = QStringLiteral("ramo");
     c.listSelect = QStringLiteral("select * from cadramos");
-    c.orderBy = QStringLiteral("order by ramo, codramo");
+    c.orderBy = {"ramo", "codramo"};
     c.searchPrompt = QStringLiteral("Digite o nome do ramo desejado:");
     c.gridColumns = {{QStringLiteral("codramo"), QStringLiteral("Código"), ListModel::Integer, 70},
                      {QStringLiteral("ramo"), QStringLiteral("Ramo"), ListModel::Text, 300}};

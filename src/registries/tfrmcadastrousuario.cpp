@@ -30,7 +30,7 @@ RegistryWindow::Config configuration()
     c.keyColumn = QStringLiteral("codusur");
     c.nameColumn = QStringLiteral("login");
     c.listSelect = QStringLiteral("select * from cadusuario");
-    c.orderBy = QStringLiteral("order by codusur");
+    c.orderBy = {"codusur"};
     c.gridColumns = {{QStringLiteral("codusur"), QStringLiteral("Código:"), ListModel::Integer, 70},
                      {QStringLiteral("login"), QStringLiteral("Login:"), ListModel::Text, 200},
                      {QStringLiteral("status"), QStringLiteral("Ativo:"), ListModel::Text, 60},

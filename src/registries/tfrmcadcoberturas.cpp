@@ -10,7 +10,7 @@ RegistryWindow::Config configuration()
     c.keyColumn = QStringLiteral("codcobertura");
     c.nameColumn = QStringLiteral("cobertura");
     c.listSelect = QStringLiteral("select * from cadcoberturas");
-    c.orderBy = QStringLiteral("order by cobertura, codcobertura");
+    c.orderBy = {"cobertura", "codcobertura"};
     c.searchPrompt = QStringLiteral("Digite o nome da cobertura desejada:");
     c.gridColumns = {{QStringLiteral("codcobertura"), QStringLiteral("Código"), ListModel::Integer, 70},
                      {QStringLiteral("cobertura"), QStringLiteral("Cobertura"), ListModel::Text, 300}};

@@ -86,7 +86,10 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent) : TfrmModelo(parent)
     AccessibleNames::nameUncaptioned(this);
     resize(520, 400);
 
-    m_list->setQuery(QStringLiteral("select * from cadperfil order by codperfil"));
+    ListQuery q;
+    q.select = QStringLiteral("select * from cadperfil");
+    q.order = {"codperfil"};
+    m_list->setQuery(q);
     setState(Browsing);
 }
 

@@ -10,7 +10,7 @@ RegistryWindow::Config configuration()
     c.keyColumn = QStringLiteral("coduso");
     c.nameColumn = QStringLiteral("uso");
     c.listSelect = QStringLiteral("select * from caduso");
-    c.orderBy = QStringLiteral("order by uso, coduso");
+    c.orderBy = {"uso", "coduso"};
     c.searchPrompt = QStringLiteral("Digite a descrição do uso:");
     c.gridColumns = {{QStringLiteral("coduso"), QStringLiteral("Código"), ListModel::Integer, 70},
                      {QStringLiteral("uso"), QStringLiteral("Uso"), ListModel::Text, 300}};

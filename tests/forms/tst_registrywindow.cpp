@@ -2,6 +2,7 @@
 #include "modal.h"
 #include "registrytest.h"
 #include "testdb.h"
+#include "forms/searchasyoutype.h"
 #include "platform/listmodel.h"
 #include "platform/recordtable.h"
 #include "platform/sql.h"
@@ -145,6 +146,51 @@ private slots:
         Sql::exec("DROP TRIGGER recusa_ramo");
         w.btnSalvar()->click();
         QCOMPARE(Sql::scalar("select count(*) from cadramos where ramo = 'TRANSPORTES'").toInt(), 1);
+    }
+
+    // Keys typed while a slow search ran waited in the queue: they are gathered into one search of
+    // the last text instead of one slow search each. Text set by the program is searched at once.
+    void keysWaitingBehindASlowSearchAreGathered()
+    {
+        QLineEdit box;
+        QStringList searched;
+        int delay = 0;
+        SearchAsYouType typing(&box, [&] {
+            searched << box.text();
+            QTest::qSleep(delay);
+        });
+        box.show();
+        box.setFocus();
+        QTest::keyClicks(&box, "AB");
+        QCOMPARE(searched, QStringList({"A", "AB"})); // quick searches: one per key
+
+        delay = SearchAsYouType::SlowMs + 20;
+        searched.clear();
+        QTest::keyClick(&box, 'C'); // slow: the next keys wait behind it
+        delay = 0;
+        for (const char c : {'D', 'E', 'F'})
+            QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyPress, c, Qt::NoModifier, QString(QChar(c))));
+        QCoreApplication::sendPostedEvents(&box);
+        QCOMPARE(searched, QStringList({"ABC"}));
+        QVERIFY(typing.pending());
+        QTRY_COMPARE(searched, QStringList({"ABC", "ABCDEF"}));
+        QVERIFY(!typing.pending());
+
+        box.setText("X"); // by the program, after a quick search: at once
+        QCOMPARE(searched.last(), QString("X"));
+    }
+
+    // The window's search box follows typed keys with its list.
+    void typedKeysListAsTheyCome()
+    {
+        TfrmCadastroRamos w(nullptr);
+        QVERIFY(RegistryTest::showActive(w));
+        w.pages()->setCurrentWidget(w.listPage());
+        w.searchBox()->setFocus();
+        QTest::keyClicks(w.searchBox(), "AU");
+        QCOMPARE(listed(w), QStringList({"AUTO FROTA", "AUTOMÓVEL"}));
+        QTest::keyClick(w.searchBox(), Qt::Key_Backspace);
+        QCOMPARE(listed(w), QStringList({"AERONÁUTICO", "AUTO FROTA", "AUTOMÓVEL"}));
     }
 
     void linesAreNeverDeleted()

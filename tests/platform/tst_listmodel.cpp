@@ -1,5 +1,6 @@
 // The list model behind the grids against the private server.
 #include "modal.h"
+#include "listwalk.h"
 #include "testdb.h"
 #include "platform/dberror.h"
 #include "platform/listmodel.h"
@@ -7,6 +8,7 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -22,6 +24,23 @@ void insertLines(int n)
         values << QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0'));
     }
     Sql::exec("insert into cadramos (ramo) values " + marks.join(','), values);
+}
+
+// The list of lines read by key, in `order`.
+ListQuery lines(const QList<ListQuery::OrderColumn> &order)
+{
+    ListQuery q;
+    q.select = "select * from cadramos";
+    q.order = order;
+    return q;
+}
+
+QList<int> keysHeld(const ListModel &m)
+{
+    QList<int> keys;
+    for (const QVariant &v : ListWalk::held(m, "codramo"))
+        keys << v.toInt();
+    return keys;
 }
 
 QStringList column(const ListModel &m, int col)
@@ -88,6 +107,149 @@ private slots:
         QCOMPARE(m.index(0, 1).data().toString(), QString("PORTO"));
     }
 
+    // Read by key: pages follow the list's order whatever the ties and NULLs, forwards and backwards,
+    // and no more than the window is ever held.
+    void keysetPagesFollowTheOrder_data()
+    {
+        QTest::addColumn<QString>("order");      // the plain statement's order
+        QTest::addColumn<bool>("descending");    // the name descending
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("equal names, the key breaks the tie") << "ramo, codramo" << false << 3;
+        QTest::newRow("descending names") << "ramo desc, codramo" << true << 4;
+        QTest::newRow("page of one") << "ramo, codramo" << false << 1;
+        QTest::newRow("one page holds all") << "ramo, codramo" << false << 100;
+    }
+    void keysetPagesFollowTheOrder()
+    {
+        QFETCH(QString, order);
+        QFETCH(bool, descending);
+        QFETCH(int, pageSize);
+        // Runs of equal names, NULL names (first ascending, last descending), a blank and case.
+        QVariantList names;
+        for (const char *n : {"B", "A", "B", "C", "B", "A", "", "b", "C", "B", "A", "D", "B", "B", "E"})
+            names << QString::fromUtf8(n);
+        names.insert(3, Sql::nullString());
+        names.insert(9, Sql::nullString());
+        names.insert(14, Sql::nullString());
+        for (const QVariant &n : names)
+            Sql::exec("insert into cadramos (ramo) values (?)", {n});
+        const QVariantList expected = ListWalk::firstColumn("select codramo from cadramos order by " + order);
+
+        ListModel m;
+        m.setPageSize(pageSize);
+        m.setWindowPages(2);
+        m.setQuery(lines({ListQuery::OrderColumn("ramo", {}, descending), "codramo"}));
+        QVERIFY(m.isKeyset());
+        QCOMPARE(ListWalk::forward(m, "codramo"), expected);
+        QVERIFY(m.atEnd());
+        QCOMPARE(ListWalk::backward(m, "codramo"), expected);
+        QVERIFY(m.atStart());
+    }
+
+    // Rows inserted and deleted between two page reads: the next page continues after the last row
+    // read, so nothing is repeated and nothing skipped, even when that row itself is gone.
+    void keysetRowsChangedBetweenReads()
+    {
+        insertLines(20); // R0001..R0020, keys 1..20
+        ListModel m;
+        m.setPageSize(5);
+        m.setQuery(lines({"ramo", "codramo"}));
+        QCOMPARE(keysHeld(m), QList<int>({1, 2, 3, 4, 5}));
+
+        Sql::exec("delete from cadramos where codramo in (5, 7)"); // the last row read, and one to come
+        Sql::exec("insert into cadramos (ramo) values ('R0006A'), ('R0000')"); // keys 21 (to come), 22 (before)
+        m.fetchMore();
+        QCOMPARE(keysHeld(m), QList<int>({1, 2, 3, 4, 5, 6, 21, 8, 9, 10}));
+
+        // Backwards likewise: the page before the first row held, the first row held deleted.
+        m.toEnd();
+        QCOMPARE(keysHeld(m), QList<int>({16, 17, 18, 19, 20}));
+        Sql::exec("delete from cadramos where codramo in (16, 14)");
+        Sql::exec("insert into cadramos (ramo) values ('R0015A')"); // key 23
+        m.fetchPrevious();
+        QCOMPARE(keysHeld(m), QList<int>({11, 12, 13, 15, 23, 16, 17, 18, 19, 20}));
+
+        // refresh() reads the rows held again from the first of them.
+        Sql::exec("update cadramos set ramo = 'R0017X' where codramo = 17");
+        Sql::exec("delete from cadramos where codramo = 19");
+        m.refresh();
+        QCOMPARE(keysHeld(m), QList<int>({11, 12, 13, 15, 23, 17, 18, 20}));
+        QCOMPARE(m.value(m.findRow("codramo", 17), "ramo").toString(), QString("R0017X"));
+    }
+
+    // End and Home in the grid, and the window of rows held while the grid is scrolled through.
+    void gridJumpsAndScrollsWithinTheWindow()
+    {
+        insertLines(1000);
+        ListModel m;
+        m.addColumn("ramo", "Ramo");
+        m.setPageSize(50);
+        m.setWindowPages(3);
+        m.setQuery(lines({"ramo", "codramo"}));
+        QTableView view;
+        view.resize(300, 300);
+        ListModel::setupView(&view, &m);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setFocus();
+        view.setCurrentIndex(m.index(0, 0));
+
+        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(view.currentIndex().data().toString(), QString("R1000"));
+        QVERIFY(m.atEnd());
+        QVERIFY(m.canFetchPrevious());
+        QCOMPARE(m.rowCount(), 50);
+        QTest::keyClick(&view, Qt::Key_Home);
+        QCOMPARE(view.currentIndex().data().toString(), QString("R0001"));
+        QVERIFY(m.atStart());
+        QTest::keyClick(&view, Qt::Key_End);
+        QCOMPARE(view.currentIndex().data().toString(), QString("R1000"));
+
+        // Up from the end, one page at a time, past the window: the rows around the current one are
+        // read as needed, the current row moves with them and the window never overflows.
+        for (int i = 0; i < 100; ++i) {
+            QTest::keyClick(&view, Qt::Key_PageUp);
+            QVERIFY(m.rowCount() <= m.windowRows());
+        }
+        const QString current = view.currentIndex().data().toString();
+        QVERIFY2(current < QString("R0500"), qPrintable(current));
+        QVERIFY(m.canFetchPrevious() || current == "R0001");
+        // And down again to the end with the arrow key alone.
+        for (int i = 0; i < 1100 && view.currentIndex().data().toString() != "R1000"; ++i) {
+            QTest::keyClick(&view, Qt::Key_Down);
+            QVERIFY(m.rowCount() <= m.windowRows());
+        }
+        QCOMPARE(view.currentIndex().data().toString(), QString("R1000"));
+
+        // The scroll bar dragged to its ends reads the next or the previous pages; the rows shown stay.
+        QTest::keyClick(&view, Qt::Key_Home);
+        for (int i = 0; i < 30; ++i) {
+            view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            QVERIFY(m.rowCount() <= m.windowRows());
+        }
+        QVERIFY(!m.atStart());
+        const QString firstHeld = m.index(0, 0).data().toString();
+        view.verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        QVERIFY(m.rowCount() <= m.windowRows());
+        // The page read above the first row held went above what is shown.
+        QVERIFY(view.verticalScrollBar()->value() > 0);
+        QCOMPARE(m.index(view.rowAt(0), 0).data().toString(), firstHeld);
+    }
+
+    // A list read by key needs its order to end in fields the statement gives.
+    void keysetNeedsItsOrderFields()
+    {
+        ListModel m;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, m.setQuery(lines({})));
+        ListQuery q = lines({"ramo", "codramo"});
+        q.select = "select ramo from cadramos";
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, m.setQuery(q));
+        QVERIFY(!m.isKeyset());
+    }
+
+    // Plain mode, for statements that cannot be read by key.
     void pagesAreFetchedLazily_data()
     {
         QTest::addColumn<int>("total");

@@ -1,4 +1,5 @@
 // The clients registry: kinds of client, document checks, search, delete.
+#include "listwalk.h"
 #include "modal.h"
 #include "registrytest.h"
 #include "testdb.h"
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QAbstractButton>
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -537,6 +539,63 @@ private slots:
         QVERIFY(w.searchBox()->isEnabled());
         w.searchBox()->setText(typed);
         QCOMPARE(listed(w), expected);
+    }
+
+    // The CPF and CNPJ filters list by name, read through the statement shape chosen by what was typed
+    // (the name index walked for a short prefix, the document's index for a longer one): for every
+    // prefix of one to eleven characters the window lists exactly the rows of the plain statement, in
+    // its order, reading its pages forwards and backwards.
+    void documentFiltersListLikeThePlainStatement_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("CPF") << int(TfrmCadastroClientes::FilterCpf) << "cpf";
+        QTest::newRow("CNPJ") << int(TfrmCadastroClientes::FilterCnpj) << "cnpj";
+    }
+    void documentFiltersListLikeThePlainStatement()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, column);
+        // Documents sharing long prefixes, clients with equal names, without a name, without the
+        // document or with it blank, and a "%" and "_" that must stay literal.
+        QRandomGenerator random(11);
+        const QStringList names = {"ANA", "BRUNO", "ANA", "CARLOS", "ANA PAULA", "bruno", "ZECA"};
+        const QStringList documents = column == "cpf"
+            ? QStringList{"453.401.123-73", "453.401.999-00", "453.4%", "453_401", "45", "4"}
+            : QStringList{"86.481.731/0001-11", "86.481.731/0002-00", "86.4%", "86_481", "86", "8"};
+        for (int i = 0; i < 160; ++i) {
+            QVariant name = names.at(random.bounded(int(names.size())));
+            if (i % 37 == 0)
+                name = Sql::nullString();
+            QString document = documents.at(random.bounded(int(documents.size())));
+            if (document.size() > 10 && random.bounded(2)) // vary the digits after the shared prefix
+                document.replace(document.size() - 2, 2, QString::number(random.bounded(10, 100)));
+            QVariant value = document;
+            if (i % 11 == 0)
+                value = Sql::nullString();
+            else if (i % 13 == 0)
+                value = QString();
+            Sql::exec(QStringLiteral("insert into cadcliente (cliente, %1) values (?, ?)").arg(column), {name, value});
+        }
+
+        TfrmCadastroClientes w(nullptr);
+        QVERIFY(show(w));
+        w.pages()->setCurrentWidget(w.listPage());
+        w.grpFiltros->button(filter)->click();
+        w.list()->setPageSize(4);
+        w.list()->setWindowPages(2);
+        const QString plain = QStringLiteral("select codcli from cadcliente where %1 like ?%2 order by cliente, codcli")
+                                  .arg(column, Sql::likeEscape());
+        for (const QString &document : documents.mid(0, 4)) {
+            for (int length = 1; length <= qMin(11, int(document.size())); ++length) {
+                const QString typed = document.left(length);
+                w.searchBox()->setText(typed);
+                const QVariantList expected = ListWalk::firstColumn(plain, {Sql::likePrefix(typed)});
+                QVERIFY2(!expected.isEmpty(), qPrintable(typed));
+                QCOMPARE(ListWalk::forward(*w.list(), "codcli"), expected);
+                QCOMPARE(ListWalk::backward(*w.list(), "codcli"), expected);
+            }
+        }
     }
 
     // A filter chosen without a click (arrow keys, or an assistive tool checking the item) is applied
