@@ -15,33 +15,22 @@ void RenewalReport::definir(Report &r)
          "Usuário: " + V::param(QStringLiteral("USUARIO"))},
         {"Fim de vigência de " + V::param(QStringLiteral("D1")) + " a " + V::param(QStringLiteral("D2")),
          V::param(QStringLiteral("FILTROS"))});
-    struct Col {
-        QString title;
-        ReportValue value;
-        double x, w;
-        bool right;
-    };
     // Millimetres across the 277 of the landscape page.
-    const QList<Col> cols = {
-        {QStringLiteral("Fim Vigência"), V::date(QStringLiteral("fimvigencia")), 0, 20, false},
-        {QStringLiteral("Dias"), V::field(QStringLiteral("dias")), 21, 9, true},
-        {QStringLiteral("Cliente"), V::field(QStringLiteral("cliente")), 32, 54, false},
-        {QStringLiteral("Telefones"), V::field(QStringLiteral("telefones")), 87, 43, false},
-        {QStringLiteral("Seguradora"), V::field(QStringLiteral("seguradora")), 131, 30, false},
-        {QStringLiteral("Ramo"), V::field(QStringLiteral("ramo")), 162, 22, false},
-        {QStringLiteral("Apólice"), V::field(QStringLiteral("apolice")), 185, 16, true},
-        {QStringLiteral("Prêmio Líq."), V::amount(QStringLiteral("premio_liq_total")), 202, 20, true},
-        {QStringLiteral("Produtor"), V::field(QStringLiteral("produtor")), 224, 41, false},
-        {QStringLiteral("Renov."), V::field(QStringLiteral("renovada")), 266, 11, false},
-    };
-    const ReportStyle b = ReportStyle().bold();
-    for (const Col &c : cols) {
-        r.pageHeader().text(c.x, y, c.w, c.title, c.right ? b.right() : b);
-        r.detail().text(c.x, 0, c.w, c.value, c.right ? ReportStyle().right() : ReportStyle());
-    }
-    r.pageHeader().rule(y + r.lineHeight() + 0.3);
+    ReportPageHeader::addColumns(
+        r, y,
+        {{QStringLiteral("Fim Vigência"), V::date(QStringLiteral("fimvigencia")), 0, 20},
+         {QStringLiteral("Dias"), V::field(QStringLiteral("dias")), 21, 9, true},
+         {QStringLiteral("Cliente"), V::field(QStringLiteral("cliente")), 32, 54},
+         {QStringLiteral("Telefones"), V::field(QStringLiteral("telefones")), 87, 43},
+         {QStringLiteral("Seguradora"), V::field(QStringLiteral("seguradora")), 131, 30},
+         {QStringLiteral("Ramo"), V::field(QStringLiteral("ramo")), 162, 22},
+         {QStringLiteral("Apólice"), V::field(QStringLiteral("apolice")), 185, 16, true},
+         {QStringLiteral("Prêmio Líq."), V::amount(QStringLiteral("premio_liq_total")), 202, 20, true},
+         {QStringLiteral("Produtor"), V::field(QStringLiteral("produtor")), 224, 41},
+         {QStringLiteral("Renov."), V::field(QStringLiteral("renovada")), 266, 11}});
 
     const double h = r.lineHeight();
+    const ReportStyle b = ReportStyle().bold();
     const ReportStyle right = ReportStyle().right();
     r.summary()
         .rule(0.5)
