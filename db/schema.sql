@@ -477,6 +477,11 @@ CREATE TABLE cadseguros (
   KEY ix_cadseguros_codfunc4 (codfunc4),
   KEY ix_cadseguros_dtremessa (dtremessa),
   KEY ix_cadseguros_iniciovigencia (iniciovigencia),
+  -- the renewals list: the policies whose cover ends in a period with every column it filters, joins and
+  -- shows, and a client's policies by insurer and line with their cover, for the renewed test
+  KEY ix_cadseguros_renovacao (fimvigencia, codcli, codseguradora, codramo, codfunc1, codfunc2, codfunc3, codfunc4,
+                               apolice, premio_liq_total),
+  KEY ix_cadseguros_cliente_renovacao (codcli, codseguradora, codramo, iniciovigencia, fimvigencia),
   -- the production report over a period of remittance or of start of cover: every column it filters,
   -- joins and sums, so that a period is read from the index alone
   KEY ix_cadseguros_remessa_producao (dtremessa, codcorretor1, codseguradora, codramo, codcli, premio_liq_total),

@@ -46,7 +46,7 @@ int main(int argc, char **argv)
     const QCommandLineOption vendral(QStringLiteral("vendral"), QStringLiteral("The built program, for the start measurement [none: skipped]."), QStringLiteral("file"));
     const QCommandLineOption startRuns(QStringLiteral("start-runs"), QStringLiteral("Timed starts of the program [5]."), QStringLiteral("n"), QStringLiteral("5"));
     const QCommandLineOption workDir(QStringLiteral("workdir"), QStringLiteral("Folder for the PDFs and the program folder of the start [<build>/appbench-work]."), QStringLiteral("dir"), QStringLiteral(VENDRAL_BINARY_DIR "/appbench-work"));
-    const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Comma-separated parts to run: cold,login,windows,search,burst,scroll,commissions,reports,reportwindows,analyses,start [all but cold; cold first, on a server just started]."), QStringLiteral("parts"));
+    const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Comma-separated parts to run: cold,login,windows,search,burst,scroll,commissions,reports,reportwindows,analyses,renewals,start [all but cold; cold first, on a server just started]."), QStringLiteral("parts"));
     parser.addOptions({database, settings, reps, reportReps, name, employees, clients, vendral, startRuns, workDir, only});
     parser.process(app);
 
@@ -68,7 +68,7 @@ int main(int argc, char **argv)
                                                                QStringLiteral("search"), QStringLiteral("burst"),
                                                                QStringLiteral("scroll"), QStringLiteral("commissions"),
                                                                QStringLiteral("reports"), QStringLiteral("reportwindows"), QStringLiteral("analyses"),
-                                                               QStringLiteral("start")};
+                                                               QStringLiteral("renewals"), QStringLiteral("start")};
     if (!QRegularExpression(QStringLiteral("^[A-Za-z0-9_]{1,64}$")).match(o.database).hasMatch()) {
         std::fprintf(stderr, "vendral_appbench: --database: letters, digits and _ only\n");
         return 2;
@@ -117,6 +117,8 @@ int main(int argc, char **argv)
             report += Bench::reportWindows(o);
         if (parts.contains(QStringLiteral("analyses")))
             report += Bench::analyses(o);
+        if (parts.contains(QStringLiteral("renewals")))
+            report += Bench::renewals(o);
         if (parts.contains(QStringLiteral("start")))
             report += Bench::programStart(o, Bench::connectMedianMs());
         const long long rssEnd = Bench::vmRssKb();

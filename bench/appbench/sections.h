@@ -41,6 +41,8 @@ QString largeReports(const Options &options);
 QString reportWindows(const Options &options);
 // The analyses' windows with their charts drawn over a month and twelve months, beside their statements.
 QString analyses(const Options &options);
+// The renewals list's search over a month of ends of cover, many times, beside its statement alone.
+QString renewals(const Options &options);
 // The program's start until the login dialog is on screen (a separate process under a virtual X server).
 QString programStart(const Options &options, double connectMedianMs);
 

@@ -79,7 +79,10 @@ Validador::Result checkCnpj(const QString &text)
         return fail(QStringLiteral("CNPJ deve conter apenas números e letras maiúsculas"));
     if (!allDigits(text.right(2)))
         return fail(QStringLiteral("Os dígitos verificadores do CNPJ devem ser números"));
-    if (text.count(text.at(0)) == text.size())
+    // One character throughout: fourteen times the same digit, or a base of one letter twelve times
+    // (its check digits, being digits, can never repeat the letter).
+    const bool oneLetterBase = text.at(0) >= QLatin1Char('A') && base.count(base.at(0)) == base.size();
+    if (text.count(text.at(0)) == text.size() || oneLetterBase)
         return fail(QStringLiteral("CNPJ inválido"));
     if (text.right(2) != twoCheckDigits(base, 9))
         return fail(QStringLiteral("Dígitos verificadores do CNPJ não conferem"));

@@ -29,8 +29,9 @@ Result cpf(const QString &text);
 // stripPunctuation() it must be 14 characters: twelve digits or capital letters, then two check
 // digits, which must be the modulo-11 check digits of the first twelve (each character counting as
 // its code minus 48, so "0".."9" count 0..9 and "A".."Z" count 17..42). Lower-case letters fail (the
-// fields turn letters to capitals as typed), and so does one character repeated fourteen times. An
-// empty value fails. Numeric CNPJs are the case of twelve digits and keep their check digits.
+// fields turn letters to capitals as typed), and so do one digit repeated fourteen times and a base of
+// one letter repeated twelve times. An empty value fails. Numeric CNPJs are the case of twelve digits
+// and keep their check digits.
 Result cnpj(const QString &text);
 
 // The two check digits ("35") of the first nine digits of a CPF; of the twelve-character base of a
@@ -38,11 +39,6 @@ Result cnpj(const QString &text);
 // that.
 QString cpfCheckDigits(const QString &nineDigits);
 QString cnpjCheckDigits(const QString &base);
-
-// The input mask of a CNPJ field (Qt input-mask syntax) that takes the alphanumeric CNPJ: letters
-// or digits in the twelve positions of the base, turned to capitals as typed, digits in the two
-// check positions, stored with the usual punctuation ("AB.CDE.FGH/0001-99", "11.222.333/0001-81").
-inline const QString CnpjMask = QStringLiteral(">NN.NNN.NNN/NNNN-99;_");
 
 // The state codes a UF field accepts, in this order: the 27 units of the federation and "EX"
 // (abroad).

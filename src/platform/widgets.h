@@ -42,7 +42,9 @@ public:
 namespace Masks {
 inline const QString Date = QStringLiteral("99/99/9999;_");
 inline const QString Cpf = QStringLiteral("999.999.999-99;_");
-inline const QString Cnpj = QStringLiteral("99.999.999/9999-99;_");
+// A CNPJ takes letters or digits in the twelve positions of its base (the alphanumeric CNPJ), turned
+// to capitals as typed, and digits in the two check positions: "AB.CDE.FGH/0001-95", "11.222.333/0001-81".
+inline const QString Cnpj = QStringLiteral(">NN.NNN.NNN/NNNN-99;_");
 inline const QString Cep = QStringLiteral("99.999-999;_");
 inline const QString Phone = QStringLiteral("(99)9999-9999;_");
 }

@@ -79,7 +79,8 @@ public:
     // Applies the kind chosen in "Tipo de Seguro:" to the pages.
     void rgTipoSeguroClick();
     // Shows the policy with this code, as a choice in the list does.
-    void escolherSeguro(const QVariant &codseguros);
+    // Invokable by name: a window of another subsystem (the renewals list) opens this one on a policy.
+    Q_INVOKABLE void escolherSeguro(const QVariant &codseguros);
     // A commission button: the zero-premium check, then the slot's window.
     void comissaoClick(CurrentPolicy::Slot slot);
 

@@ -22,15 +22,18 @@
 
 namespace {
 
-// The digits at the given 1-based positions of `texto`; empty when a position is missing or is not
-// a digit (a blank or incomplete number).
-QString digitosNasPosicoes(const QString &texto, std::initializer_list<int> posicoes)
+// The characters at the given 1-based positions of `texto`; empty when a position is missing or holds
+// something else than a digit (or, with `capitais`, a capital letter): a blank or incomplete number.
+QString digitosNasPosicoes(const QString &texto, std::initializer_list<int> posicoes, bool capitais = false)
 {
     QString digitos;
     for (int p : posicoes) {
-        if (p > texto.size() || !texto.at(p - 1).isDigit() || texto.at(p - 1).unicode() > '9')
+        const QChar c = p > texto.size() ? QChar() : texto.at(p - 1);
+        const bool digito = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const bool capital = capitais && c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+        if (!digito && !capital)
             return QString();
-        digitos += texto.at(p - 1);
+        digitos += c;
     }
     return digitos;
 }
@@ -384,7 +387,8 @@ void TfrmCadastroEmpresa::btnSairClick()
 
 bool TfrmCadastroEmpresa::cnpjDigitsMatch(const QString &texto)
 {
-    const QString corpo = digitosNasPosicoes(texto, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15});
+    // The base of an alphanumeric CNPJ holds capitals as well; the check digits are digits.
+    const QString corpo = digitosNasPosicoes(texto, {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15}, true);
     const QString digitos = digitosNasPosicoes(texto, {17, 18});
     return !corpo.isEmpty() && !digitos.isEmpty() && Validador::cnpjCheckDigits(corpo) == digitos;
 }

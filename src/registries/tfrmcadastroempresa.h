@@ -32,8 +32,9 @@ public:
     void btnCancelarClick();
     void btnSairClick();
 
-    // The check digits of a CNPJ typed "dd.ddd.ddd/dddd-dd" / a CPF typed "ddd.ddd.ddd-dd", read by
-    // position. A blank or missing position fails the check.
+    // The check digits of a CNPJ typed "dd.ddd.ddd/dddd-dd" (its base may hold capital letters:
+    // "AB.CDE.FGH/0001-95") / a CPF typed "ddd.ddd.ddd-dd", read by position. A blank or missing
+    // position fails the check.
     static bool cnpjDigitsMatch(const QString &texto);
     static bool cpfDigitsMatch(const QString &texto);
 

@@ -15,25 +15,13 @@ void BirthdayReport::definir(Report &r)
          "Usuário: " + V::param(QStringLiteral("USUARIO"))},
         {"Período: " + V::param(QStringLiteral("D1")) + " a " + V::param(QStringLiteral("D2")),
          "Produtor: " + V::param(QStringLiteral("PRODUTOR"))});
-    struct Col {
-        QString title, field;
-        double x, w;
-    };
-    const QList<Col> cols = {
-        {QStringLiteral("Cliente"), QStringLiteral("cliente"), 0, 62},
-        {QStringLiteral("Endereço"), QStringLiteral("endereco"), 63, 60},
-        {QStringLiteral("Bairro"), QStringLiteral("bairro"), 124, 32},
-        {QStringLiteral("Cidade"), QStringLiteral("cidade"), 157, 32},
-        {QStringLiteral("Fone1"), QStringLiteral("tel1"), 190, 21},
-        {QStringLiteral("Fone2"), QStringLiteral("tel2"), 212, 21},
-        {QStringLiteral("Fone3"), QStringLiteral("tel3"), 234, 21},
-    };
-    const ReportStyle b = ReportStyle().bold();
-    for (const Col &c : cols) {
-        r.pageHeader().text(c.x, y, c.w, c.title, b);
-        r.detail().text(c.x, 0, c.w, V::field(c.field));
-    }
-    r.pageHeader().text(255, y, 22, "Dt. Nascimento", b.right());
-    r.detail().text(255, 0, 22, V::date(QStringLiteral("dtnascimento")), ReportStyle().right());
-    r.pageHeader().rule(y + r.lineHeight() + 0.3);
+    ReportPageHeader::addColumns(r, y,
+                                 {{QStringLiteral("Cliente"), V::field(QStringLiteral("cliente")), 0, 62},
+                                  {QStringLiteral("Endereço"), V::field(QStringLiteral("endereco")), 63, 60},
+                                  {QStringLiteral("Bairro"), V::field(QStringLiteral("bairro")), 124, 32},
+                                  {QStringLiteral("Cidade"), V::field(QStringLiteral("cidade")), 157, 32},
+                                  {QStringLiteral("Fone1"), V::field(QStringLiteral("tel1")), 190, 21},
+                                  {QStringLiteral("Fone2"), V::field(QStringLiteral("tel2")), 212, 21},
+                                  {QStringLiteral("Fone3"), V::field(QStringLiteral("tel3")), 234, 21},
+                                  {QStringLiteral("Dt. Nascimento"), V::date(QStringLiteral("dtnascimento")), 255, 22, true}});
 }

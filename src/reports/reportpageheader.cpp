@@ -28,3 +28,13 @@ double ReportPageHeader::add(Report &r, const QString &title, const QList<Report
     }
     return std::max({y, c, 16.5}) + 1.5;
 }
+
+void ReportPageHeader::addColumns(Report &r, double y, const QList<Column> &columns)
+{
+    const ReportStyle bold = ReportStyle().bold();
+    for (const Column &c : columns) {
+        r.pageHeader().text(c.x, y, c.width, c.title, c.right ? bold.right() : bold);
+        r.detail().text(c.x, 0, c.width, c.value, c.right ? ReportStyle().right() : ReportStyle());
+    }
+    r.pageHeader().rule(y + r.lineHeight() + 0.3);
+}

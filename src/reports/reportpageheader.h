@@ -15,4 +15,15 @@ double add(Report &report, const QString &title, const QList<ReportValue> &right
 // "Página X de Y".
 ReportValue pageOf();
 
+// A list's column: its bold title in the page header at `y` (as add() returned), its value in the detail
+// line, at `x` millimetres, `width` wide, left or right aligned.
+struct Column {
+    QString title;
+    ReportValue value;
+    double x, width;
+    bool right = false;
+};
+// The titles, a rule under them, and the detail line.
+void addColumns(Report &report, double y, const QList<Column> &columns);
+
 }

@@ -48,6 +48,9 @@ const QList<Action> &Actions::all()
          "Evolução de Vendas por Ramo"},
         {"RelAniversariantes", "Relatorios", "Relação de Aniversariantes", "RelAniversariantes",
          "TfrmRelacaoAniversariantes", "Relação de Aniversariantes"},
+        // Gated by the production report's right: no rights column of its own in existing databases.
+        {"RelRenovacoes", "Relatorios", "Renovações a Vencer", "RelProdSintetico", "TfrmRelRenovacoes",
+         "Renovações a Vencer"},
         {"RelComissPendenteCorretor", "Relatorios", "Relação de Comissões Pendentes - Corretores",
          "RelComissPendenteCorretor", "TfrmRelComissaoPendenteCorretor",
          "Relação de Comissões Pendentes - Corretor"},

@@ -170,6 +170,7 @@ void TfrmPrincipal::buildMenu()
     analises->addAction(createAction(QStringLiteral("RelEvolRamo")));
     relatorios->addSeparator();
     relatorios->addAction(createAction(QStringLiteral("RelAniversariantes")));
+    relatorios->addAction(createAction(QStringLiteral("RelRenovacoes")));
     relatorios->addSeparator();
     relatorios->addAction(createAction(QStringLiteral("RelComissPendenteCorretor")));
     relatorios->addAction(createAction(QStringLiteral("RelComissPagasCorretor")));

@@ -33,6 +33,7 @@
 #include "reports/tfrmreldesempenho.h"
 #include "reports/tfrmrelevolramo.h"
 #include "reports/tfrmrelevolseguradora.h"
+#include "reports/tfrmrelrenovacoes.h"
 #include <QDialog>
 #include <QHash>
 
@@ -101,6 +102,7 @@ void registerAll()
         {QStringLiteral("RelComissoesPagas"), create<TfrmRelComissoesPagas>},
         {QStringLiteral("RelComissPendente"), create<TfrmRelComissaoGeral>},
         {QStringLiteral("RelAniversariantes"), create<TfrmRelacaoAniversariantes>},
+        {QStringLiteral("RelRenovacoes"), create<TfrmRelRenovacoes>},
         {QStringLiteral("RelComissPendenteCorretor"), create<TfrmRelComissaoPendenteCorretor>},
         {QStringLiteral("RelComissPagasCorretor"), create<TfrmRelComissaoPagaCorretor>},
         {QStringLiteral("RelDesempenho"), create<TfrmRelDesempenho>},

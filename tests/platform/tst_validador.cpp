@@ -1,5 +1,6 @@
 // CPF and CNPJ check digits, state codes and postal codes.
 #include "platform/validador.h"
+#include "platform/widgets.h"
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -96,6 +97,10 @@ private slots:
         QTest::newRow("accented capital") << QStringLiteral("12.ÁBC.345/01DE-35") << false;
         QTest::newRow("inner blank") << "12.AB .345/01DE-35" << false;
         QTest::newRow("fifteen characters") << "12.ABC.345/01DE-355" << false;
+        // One character throughout, whatever the check digits computed for it.
+        QTest::newRow("one letter twelve times") << "AA.AAA.AAA/AAAA-45" << false;
+        QTest::newRow("Z twelve times") << "ZZ.ZZZ.ZZZ/ZZZZ-62" << false;
+        QTest::newRow("zeros and one letter") << "00.000.000/000A-04" << true;
     }
     void cnpj()
     {
@@ -142,7 +147,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, complete);
         QLineEdit edit;
-        edit.setInputMask(Validador::CnpjMask);
+        edit.setInputMask(Masks::Cnpj);
         edit.setFocus();
         edit.home(false);
         QTest::keyClicks(&edit, typed);
@@ -153,7 +158,7 @@ private slots:
         QCOMPARE(Validador::cnpj(edit.text()).ok, complete);
         // A stored value shows as it was stored.
         QLineEdit shown;
-        shown.setInputMask(Validador::CnpjMask);
+        shown.setInputMask(Masks::Cnpj);
         shown.setText(stored);
         QCOMPARE(shown.displayText().replace('_', ' '), stored);
     }

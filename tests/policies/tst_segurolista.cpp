@@ -107,6 +107,20 @@ private slots:
         QCOMPARE(listed(*w), want);
     }
 
+    // An alphanumeric CNPJ is found by its prefix typed in lower case (turned to capitals as typed).
+    void alphanumericCnpjPrefix()
+    {
+        Sql::exec("insert into cadcliente (codcli, cliente, cnpj, tipofj) values "
+                  "(5, 'LETRAS SA', 'AB.CDE.FGH/0001-95', 'PESSOA JURIDICA')");
+        const int letras = insertPolicy({{"codcli", 5}, {"proposta", "L-1"}});
+        insertPolicy({{"codcli", 4}, {"proposta", "A-1"}});
+        auto w = open();
+        search(*w, PolicyListQuery::CNPJ, QString());
+        QTest::keyClicks(w->listagem->edtPesquisa, "ab.cde");
+        QCOMPARE(w->listagem->edtPesquisa->text(), QString("AB.CDE"));
+        QCOMPARE(listed(*w), QList<int>({letras}));
+    }
+
     void typedTextIsTakenLiterally_data()
     {
         QTest::addColumn<QString>("text");

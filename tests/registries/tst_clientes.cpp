@@ -335,6 +335,10 @@ private slots:
                                           << false;
         QTest::newRow("CNPJ incomplete, No") << true << "1122233" << int(QMessageBox::No) << cnpjQ << QString()
                                              << false;
+        QTest::newRow("CNPJ alphanumeric, typed in lower case") << true << "12abc34501de35" << int(QMessageBox::NoButton)
+                                                                << QString() << "12.ABC.345/01DE-35" << false;
+        QTest::newRow("CNPJ alphanumeric, wrong digit") << true << "12ABC34501DE36" << int(QMessageBox::No) << cnpjQ
+                                                        << QString() << false;
     }
     void documentValidity()
     {
@@ -372,6 +376,42 @@ private slots:
         const QVariant stored = Sql::scalar(QString("select %1 from cadcliente where cliente = 'NOVO'")
                                                 .arg(company ? "cnpj" : "cpf"));
         QCOMPARE(stored.isNull() ? QString() : stored.toString(), valueAfter);
+    }
+
+    // An alphanumeric CNPJ typed in lower case is stored in capitals with the usual punctuation, found by
+    // the CNPJ search (typed in either case), and refused as a duplicate for another client.
+    void alphanumericCnpjSavedAndFound()
+    {
+        TfrmCadastroClientes w(nullptr);
+        QVERIFY(show(w));
+        w.btnNovo()->click();
+        QTest::keyClicks(w.edtCliente, "LETRAS SA");
+        w.rbJuridica->click();
+        typeInto(w.edtCNPJ, "ab.cde.fgh/0001-95");
+        leave(w.edtCNPJ, w.edtIE);
+        QCOMPARE(w.edtCNPJ->value(), QString("AB.CDE.FGH/0001-95"));
+        QVERIFY(w.btnSalvar()->isEnabled());
+        w.btnSalvar()->click();
+        QCOMPARE(Sql::scalar("select cnpj from cadcliente where cliente = 'LETRAS SA'").toString(),
+                 QString("AB.CDE.FGH/0001-95"));
+
+        w.pages()->setCurrentWidget(w.listPage());
+        w.grpFiltros->button(TfrmCadastroClientes::FilterCnpj)->click();
+        w.searchBox()->clear();
+        QTest::keyClicks(w.searchBox(), "ab.cd");
+        QCOMPARE(w.searchBox()->text(), QString("AB.CD"));
+        QCOMPARE(listed(w), QStringList({"LETRAS SA"}));
+
+        w.pages()->setCurrentWidget(w.detailsPage());
+        w.btnNovo()->click();
+        QTest::keyClicks(w.edtCliente, "COPIA");
+        w.rbJuridica->click();
+        typeInto(w.edtCNPJ, "ABCDEFGH000195");
+        ModalAnswer ok(QMessageBox::Ok);
+        leave(w.edtCNPJ, w.edtIE);
+        QVERIFY(ok.answered());
+        QCOMPARE(ok.text(), QString("Já existe esse cliente cadastrado com esse CNPJ."));
+        QVERIFY(!w.btnSalvar()->isEnabled());
     }
 
     void duplicateDocuments_data()

@@ -248,6 +248,10 @@ private slots:
         QTest::newRow("CNPJ incomplete") << true << "11.222.333/0001-8 " << false;
         QTest::newRow("CNPJ blank positions") << true << "  .   .   /    -  " << false;
         QTest::newRow("CNPJ empty") << true << "" << false;
+        QTest::newRow("CNPJ alphanumeric right") << true << "12.ABC.345/01DE-35" << true;
+        QTest::newRow("CNPJ alphanumeric wrong digit") << true << "12.ABC.345/01DE-36" << false;
+        QTest::newRow("CNPJ alphanumeric in lower case") << true << "12.abc.345/01de-35" << false;
+        QTest::newRow("CNPJ letter in a check digit") << true << "12.ABC.345/01DE-3A" << false;
         QTest::newRow("CPF right") << false << "111.444.777-35" << true;
         QTest::newRow("CPF wrong last digit") << false << "111.444.777-36" << false;
         QTest::newRow("CPF first digit from 10") << false << "123.456.789-09" << true;
@@ -275,6 +279,8 @@ private slots:
         QTest::newRow("CNPJ wrong") << "edtCNPJ" << "11222333000182" << cnpj << "cnpj";
         QTest::newRow("CNPJ blank") << "edtCNPJ" << "" << cnpj << "cnpj";
         QTest::newRow("CNPJ incomplete") << "edtCNPJ" << "1122233300" << cnpj << "cnpj";
+        QTest::newRow("CNPJ alphanumeric, typed in lower case") << "edtCNPJ" << "abcdefgh000195" << "" << "cnpj";
+        QTest::newRow("CNPJ alphanumeric, wrong") << "edtCNPJ" << "ABCDEFGH000196" << cnpj << "cnpj";
         const char *cpfs[][2] = {{"edtCPFSocio1", "cpfsocio1"}, {"edtCPFSocio2", "cpfsocio2"}, {"edtCPFCont", "cpfcont"}};
         for (const auto &c : cpfs) {
             QTest::addRow("%s right", c[0]) << c[0] << "11144477735" << "" << c[1];
@@ -285,6 +291,7 @@ private slots:
         }
         QTest::newRow("accountant's CNPJ not checked") << "edtCNPJCont" << "12345678000100" << "" << "cnpjcont";
         QTest::newRow("accountant's CNPJ blank") << "edtCNPJCont" << "" << "" << "cnpjcont";
+        QTest::newRow("accountant's CNPJ alphanumeric") << "edtCNPJCont" << "12abc34501de35" << "" << "cnpjcont";
     }
     void checksWhenTheBoxIsLeft()
     {
@@ -319,6 +326,11 @@ private slots:
         QCOMPARE(guardado.isNull(), digitos.isEmpty());
         if (!digitos.isEmpty())
             QCOMPARE(guardado.toString(), box->value());
+        // Letters are stored as capitals, in the usual punctuation.
+        if (digitos.contains(QRegularExpression("[a-z]")))
+            QVERIFY2(QRegularExpression("^[0-9A-Z]{2}\\.[0-9A-Z]{3}\\.[0-9A-Z]{3}/[0-9A-Z]{4}-[0-9]{2}$")
+                         .match(guardado.toString()).hasMatch(),
+                     qPrintable(guardado.toString()));
     }
 
     void alwaysEnabledBoxesEditByThemselves()

@@ -640,6 +640,48 @@ private slots:
             QCOMPARE(texto("select ativo from cadseguradora where seguradora = 'NOVA'"), QString("S"));
     }
 
+    // An alphanumeric CNPJ typed in lower case: no question, stored in capitals with the usual
+    // punctuation, shown again when the row is opened; another insurer typing it is warned.
+    void cnpjAlfanumerico_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("seguradora") << "seguradora";
+        QTest::newRow("corretor") << "corretor";
+    }
+    void cnpjAlfanumerico()
+    {
+        QFETCH(QString, janela);
+        const Registro r = registro(janela);
+        const QString coluna = janela == "seguradora" ? "cgc" : "cnpj";
+        auto w = criar(janela);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto *cnpj = w->findChild<MaskedEdit *>("edtCNPJ");
+        w->btnNovo()->click();
+        QTest::keyClicks(w->findChild<QLineEdit *>(janela == "seguradora" ? "edtSeguradora" : "edtCorretor"), "nova");
+        if (janela == "seguradora")
+            QTest::keyClicks(w->findChild<QLineEdit *>("edtUF"), "sp");
+        digitarESair(cnpj, "12abc34501de35");
+        QCOMPARE(cnpj->value(), QString("12.ABC.345/01DE-35"));
+        w->btnSalvar()->click();
+        QCOMPARE(w->state(), RegistryWindow::Browsing);
+        QCOMPARE(texto(QString("select %1 from %2 where %3 = 'NOVA'").arg(coluna, r.tabela, r.nome)),
+                 QString("12.ABC.345/01DE-35"));
+
+        auto outra = criar(janela);
+        QVERIFY(QTest::qWaitForWindowActive(outra.get()));
+        QVERIFY(abrir(*outra, r.nome, "NOVA"));
+        QCOMPARE(outra->findChild<MaskedEdit *>("edtCNPJ")->text(), QString("12.ABC.345/01DE-35"));
+        if (janela == "seguradora") {
+            outra->btnNovo()->click();
+            QTest::keyClicks(outra->findChild<QLineEdit *>("edtSeguradora"), "copia");
+            ModalAnswer ok(QMessageBox::Ok);
+            digitarESair(outra->findChild<MaskedEdit *>("edtCNPJ"), "12ABC34501DE35");
+            QTRY_VERIFY(ok.answered());
+            QCOMPARE(ok.text(), QString("Este CNPJ já está cadastrado em uma outra seguradora."));
+            outra->btnCancelar()->click();
+        }
+    }
+
     // Clicking from an invalid CNPJ straight into the empty UF: Yes puts the focus back in the CNPJ,
     // and that move is not leaving the UF (one question only).
     void cnpjInvalidoParaUfVazia()

@@ -31,6 +31,8 @@ inline int createProfile(const QVariant &valor, const QString &nome = QStringLit
     QStringList colunas{QStringLiteral("perfil")};
     QVariantList valores{nome};
     for (const Action &a : Actions::all()) {
+        if (colunas.contains(a.right)) // a right that opens two actions
+            continue;
         colunas << a.right;
         valores << valor;
     }

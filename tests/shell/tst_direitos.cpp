@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(habilitadas(w), habilita ? todasAsAcoes() : QStringList());
         // The same after opening a menu; the toolbar buttons follow their actions.
         abrirMenu(w, "mnuRelatorios");
-        QCOMPARE(habilitadas(w).size(), habilita ? 26 : 0);
+        QCOMPARE(habilitadas(w).size(), habilita ? 27 : 0);
         QCOMPARE(w.findChild<QToolButton *>("btnClientes")->isEnabled(), habilita);
         QCOMPARE(w.findChild<QToolButton *>("btnSeguros")->isEnabled(), habilita);
         // Logoff, exit, backup and "Sistema" never depend on rights.
@@ -89,8 +89,9 @@ private slots:
         QVERIFY(w.btnLogoff()->isEnabled() && w.btnSair()->isEnabled());
     }
 
-    // Each right enables its own action and no other (the column names differ from the action
-    // names: CadClient, cadfuncionario, ...; the match ignores letter case).
+    // Each right enables its own actions and no other (the column names differ from the action
+    // names: CadClient, cadfuncionario, ...; the match ignores letter case). The production report's
+    // right also opens the renewals list.
     void eachRightItsAction_data()
     {
         QTest::addColumn<QString>("acao");
@@ -108,7 +109,12 @@ private slots:
         TfrmPrincipal w;
         Session::setRights(linhaDoUsuario(usuario));
         abrirMenu(w, "mnuCadastros");
-        QCOMPARE(habilitadas(w), QStringList{acao});
+        QStringList mesmoDireito;
+        for (const Action &a : Actions::all())
+            if (a.right == coluna)
+                mesmoDireito << a.name;
+        QVERIFY(mesmoDireito.contains(acao));
+        QCOMPARE(habilitadas(w), mesmoDireito);
     }
 
     void columnNamesAsTheTableSpellsThem()
@@ -118,7 +124,7 @@ private slots:
                                               {"OpBaixaComissCorretor", "OpBaixaComissCorretor"}};
         for (auto it = esperado.cbegin(); it != esperado.cend(); ++it)
             QCOMPARE(Actions::find(it.key())->right, it.value());
-        QCOMPARE(Actions::all().size(), 26);
+        QCOMPARE(Actions::all().size(), 27);
     }
 
     void rightChangedDuringTheSessionWaitsForTheNextLogin()
@@ -155,7 +161,7 @@ private slots:
         auto login = Shell::armLogin("ADMIN", "admin");
         w.FormActivate();
         QVERIFY(login->answered());
-        QCOMPARE(habilitadas(w).size(), 26);
+        QCOMPARE(habilitadas(w).size(), 27);
         auto outro = Shell::armLogin("JOANA", "joana");
         w.actLogoff()->trigger();
         QVERIFY(outro->answered());

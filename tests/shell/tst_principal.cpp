@@ -408,7 +408,7 @@ private slots:
         QCOMPARE(menu("mnuOperacoes"), QString("OpSeguros - OpBaixaComissao OpBaixaComissCorretor - OpReciboAvulso"));
         QCOMPARE(menu("mnuRelatorios"),
                  QString("RelReciboComiss - RelDesempenho - RelProdSintetico RelComissAnalitico RelComissoesPagas "
-                         "RelComissPendente - Análises de Vendas{mnuAnalises} - RelAniversariantes - "
+                         "RelComissPendente - Análises de Vendas{mnuAnalises} - RelAniversariantes RelRenovacoes - "
                          "RelComissPendenteCorretor RelComissPagasCorretor"));
         QCOMPARE(menu("mnuAnalises"), QString("RelEvolSeguradora RelEvolRamo"));
         QCOMPARE(menu("mnuUtilitarios"), QString("Backup"));

@@ -58,11 +58,11 @@ int ReportData::apolice(const Apolice &a)
 {
     return insert(QStringLiteral("insert into cadseguros (codcli, codseguradora, codramo, codcorretor1, premio_liq_total, "
                                  "dtremessa, iniciovigencia, apolice, proposta, numitem, codfunc1, codfunc2, codfunc3, "
-                                 "codfunc4) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)"),
+                                 "codfunc4, fimvigencia) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"),
                   {a.cliente, a.seguradora, a.ramo, a.corretor, a.premio, orNull(a.remessa),
                    orNull(a.vigencia.isValid() ? a.vigencia : a.remessa), a.apolice,
                    a.proposta.isEmpty() ? Sql::nullString() : QVariant(a.proposta), orNullInt(a.produtor1),
-                   orNullInt(a.produtor2), orNullInt(a.produtor3), orNullInt(a.produtor4)});
+                   orNullInt(a.produtor2), orNullInt(a.produtor3), orNullInt(a.produtor4), orNull(a.fim)});
 }
 
 int ReportData::comissaoProdutor(int codfunc, int codseguros, int parcela, double valor, double base,

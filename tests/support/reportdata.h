@@ -20,6 +20,7 @@ struct Apolice {
     int cliente = 0, seguradora = 0, ramo = 0, corretor = 0;
     double premio = 0;
     QDate remessa, vigencia;
+    QDate fim; // fimvigencia (none when invalid)
     int apolice = 0;
     QString proposta;
     QVariant produtor1, produtor2, produtor3, produtor4;
