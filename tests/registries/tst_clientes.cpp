@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QAbstractButton>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -688,6 +689,7 @@ private slots:
         // Documents sharing long prefixes, clients with equal names, without a name, without the
         // document or with it blank, and a "%" and "_" that must stay literal.
         QRandomGenerator random(11);
+        QSet<QString> used;
         const QStringList names = {"ANA", "BRUNO", "ANA", "CARLOS", "ANA PAULA", "bruno", "ZECA"};
         const QStringList documents = column == "cpf"
             ? QStringList{"453.401.123-73", "453.401.999-00", "453.4%", "453_401", "45", "4"}
@@ -700,10 +702,12 @@ private slots:
             if (document.size() > 10 && random.bounded(2)) // vary the digits after the shared prefix
                 document.replace(document.size() - 2, 2, QString::number(random.bounded(10, 100)));
             QVariant value = document;
-            if (i % 11 == 0)
+            if (i % 11 == 0 || used.contains(document)) // a document belongs to one client only
                 value = Sql::nullString();
             else if (i % 13 == 0)
                 value = QString();
+            else
+                used.insert(document);
             Sql::exec(QStringLiteral("insert into cadcliente (cliente, %1) values (?, ?)").arg(column), {name, value});
         }
 
