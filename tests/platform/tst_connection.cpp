@@ -334,10 +334,11 @@ private slots:
             other.setConnectOptions("UNIX_SOCKET=" + s.socket);
             if (other.open()) {
                 QSqlQuery q(other);
-                // Once the update is sleeping on the server, end its connection.
+                // Once the update is sleeping on the server, end its connection (not while it is
+                // still being prepared: that would be a statement that never ran).
                 for (int i = 0; i < 3000; ++i) {
                     q.exec(QString("select count(*) from information_schema.processlist where id = %1 "
-                                   "and info like 'update%%'").arg(own));
+                                   "and info like 'update%%' and state = 'User sleep'").arg(own));
                     if (q.next() && q.value(0).toInt() > 0)
                         break;
                     QThread::msleep(10);
