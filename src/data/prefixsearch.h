@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/listquery.h"
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,11 @@ namespace PrefixSearch {
 // `order` ends with the table's key, so that the list can be read page by page by key.
 ListQuery build(const QString &select, const QString &column, const QString &typed,
                 const QList<ListQuery::OrderColumn> &order, const QStringList &conditions = {});
+
+// The ranges [first, last] of the integers between `min` and `max` whose decimal text begins with
+// `typed`, ascending: what "column LIKE 'typed%'" selects from an integer column. None when no integer
+// can begin so.
+QList<QPair<qint64, qint64>> integerPrefixRanges(const QString &typed, qint64 min, qint64 max);
 
 // For an integer column searched with "like" a typed prefix: a condition on the column's values whose
 // decimal text begins with `typed` ("12": 12, 120-129, 1200-1299, ... up to `max`), as ranges an index

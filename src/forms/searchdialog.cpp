@@ -41,7 +41,7 @@ SearchDialog::SearchDialog(const Config &config, QWidget *owner) : TfrmModelo(ow
     Forms::enterOpens(DBGrid1, [this] { escolher(); });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::close);
     if (config.chooseAnywhere)
-        for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
             // Enter anywhere in the dialog chooses the highlighted row.
             auto *shortcut = new QShortcut(key, this);
             shortcut->setContext(Qt::WindowShortcut);

@@ -33,9 +33,5 @@ QString label(Filter filter);
 // one client follow the join's index, an order the statement does not write, so it cannot be read by key.
 ListQuery build(Filter filter, const QString &typed);
 
-// The ranges [first, last] of the integers between `min` and `max` whose decimal text begins with
-// `typed`, ascending: what "column LIKE 'typed%'" selects from an integer column. None when no integer
-// can begin so.
-QList<QPair<qint64, qint64>> integerPrefixRanges(const QString &typed, qint64 min, qint64 max);
 
 }

@@ -280,7 +280,7 @@ private slots:
         QFETCH(qint64, max);
         QFETCH(QString, ranges);
         QStringList got;
-        for (const auto &r : PolicyListQuery::integerPrefixRanges(typed, -999, max))
+        for (const auto &r : PrefixSearch::integerPrefixRanges(typed, -999, max))
             got << QStringLiteral("%1-%2").arg(r.first).arg(r.second);
         QCOMPARE(got.join(' '), ranges);
     }
